@@ -1,0 +1,17 @@
+// The host's standard output and standard error, wherever it has redirected them.
+#pragma once
+
+#include "bridge/convert.h"
+
+namespace bridge {
+
+/// Writes the items as one line on standard output, separated by blanks.
+template <class... Items>
+void print(const Items&... items) {
+    py::print(items...);
+}
+
+/// Writes `text` on standard error, adding no line break.
+void writeError(std::string_view text);
+
+}  // namespace bridge

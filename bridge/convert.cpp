@@ -1,0 +1,29 @@
+#include "bridge/convert.h"
+
+namespace bridge {
+
+namespace fs = std::filesystem;
+
+void throwWrongType(std::string_view what, py::handle value) {
+    throw py::type_error(std::string(what) + " cannot be this " + Py_TYPE(value.ptr())->tp_name);
+}
+
+py::int_ toInteger(py::handle value) {
+    PyObject* integer = PyNumber_Long(value.ptr());
+    if (integer == nullptr) throw py::error_already_set();
+    return py::reinterpret_steal<py::int_>(integer);
+}
+
+fs::path Conversion<fs::path>::load(py::handle value) {
+    PyObject* encoded = nullptr;
+    if (PyUnicode_FSConverter(value.ptr(), &encoded) == 0) throw py::error_already_set();
+    return std::string(py::reinterpret_steal<py::bytes>(encoded));
+}
+
+py::object Conversion<fs::path>::cast(const fs::path& path) {
+    PyObject* text = PyUnicode_DecodeFSDefault(path.string().c_str());
+    if (text == nullptr) throw py::error_already_set();
+    return py::reinterpret_steal<py::object>(text);
+}
+
+}  // namespace bridge
