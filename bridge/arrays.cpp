@@ -2,8 +2,6 @@
 
 #include <climits>
 
-#include <pybind11/numpy.h>
-
 namespace bridge {
 namespace {
 
@@ -91,6 +89,15 @@ py::object Conversion<cv::Mat>::cast(const cv::Mat& mat) {
     const py::capsule owner(new cv::Mat(mat),
                             [](void* kept) { delete static_cast<cv::Mat*>(kept); });
     return py::array(type, shape, strides, mat.data, owner);
+}
+
+py::array numbers(py::handle value, std::string_view what) {
+    constexpr std::string_view kNumericKinds = "biuf";
+    py::array array = py::array::ensure(value);
+    if (!array || kNumericKinds.find(array.dtype().kind()) == std::string_view::npos) {
+        throwWrongType(what, value);
+    }
+    return array;
 }
 
 void drawOn(py::handle array, const std::function<void(cv::Mat&)>& draw) {

@@ -8,10 +8,12 @@ void throwWrongType(std::string_view what, py::handle value) {
     throw py::type_error(std::string(what) + " cannot be this " + Py_TYPE(value.ptr())->tp_name);
 }
 
-py::int_ toInteger(py::handle value) {
-    PyObject* integer = PyNumber_Long(value.ptr());
-    if (integer == nullptr) throw py::error_already_set();
-    return py::reinterpret_steal<py::int_>(integer);
+std::pair<py::object, py::object> unpackPair(py::handle value) {
+    const py::tuple items(py::reinterpret_borrow<py::object>(value));
+    if (items.size() != 2) {
+        throw py::value_error("expected 2 values, got " + std::to_string(items.size()));
+    }
+    return {items[0], items[1]};
 }
 
 fs::path Conversion<fs::path>::load(py::handle value) {

@@ -55,8 +55,8 @@ py::object toPython(const T& value) {
     }
 }
 
-/// Python's `int(value)`: cuts a fraction towards zero and parses decimal text.
-py::int_ toInteger(py::handle value);
+/// Python's `first, second = value`, with its errors.
+std::pair<py::object, py::object> unpackPair(py::handle value);
 
 /// Takes any path-like object and gives a `str`, which is what hosts keep paths in.
 template <>
@@ -80,7 +80,7 @@ struct pybind11::detail::type_caster<T> {
     static handle cast(const T& source, return_value_policy, handle /*parent*/) {
         return bridge::Conversion<T>::cast(source).release();
     }
-    operator T&() & { return *value; }
+    operator T&() { return *value; }
     operator T&&() && { return std::move(*value); }
 
     std::optional<T> value;

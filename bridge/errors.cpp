@@ -3,13 +3,25 @@
 #include <system_error>
 
 namespace bridge {
+namespace {
+
+/// OSError picks its subclass by the error number, and pybind11 wants to be told the final class.
+template <class... Details>
+void setOsError(int number, const Details&... details) {
+    const py::object error = py::handle(PyExc_OSError)(number, details...);
+    PyErr_SetObject(py::type::handle_of(error).ptr(), error.ptr());
+}
+
+}  // namespace
 
 void raise(py::handle type, const std::string& message) {
     PyErr_SetString(type.ptr(), message.c_str());
     throw py::error_already_set();
 }
 
-py::error_already_set currentError() {
+py::error_already_set currentError() try { throw; } catch (const py::error_already_set& error) {
+    return error;
+} catch (const std::exception&) {
     // pybind11 translates exceptions only as they leave one of its functions.
     const py::cpp_function rethrow(
         [error = std::current_exception()] { std::rethrow_exception(error); });
@@ -28,12 +40,9 @@ void translateSystemErrors() {
         try {
             std::rethrow_exception(std::move(thrown));
         } catch (const std::filesystem::filesystem_error& error) {
-            const std::error_code code = error.code();
-            PyErr_SetObject(PyExc_OSError,
-                            py::make_tuple(code.value(), code.message(), error.path1()).ptr());
+            setOsError(error.code().value(), error.code().message(), error.path1());
         } catch (const std::system_error& error) {
-            PyErr_SetObject(PyExc_OSError,
-                            py::make_tuple(error.code().value(), error.what()).ptr());
+            setOsError(error.code().value(), error.what());
         }
     });
 }

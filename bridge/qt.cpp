@@ -1,5 +1,7 @@
 #include "bridge/qt.h"
 
+#include "bridge/define.h"
+
 namespace bridge::qt {
 namespace {
 
@@ -55,8 +57,12 @@ void Thread::initialise(const py::object& parent) const {
     coreClass("QThread").attr("__init__")(object(), parent);
 }
 
-PushButton PushButton::create(const std::string& text) {
-    return PushButton(widgetClass("QPushButton")(text));
+PushButton PushButton::create(std::string_view text) {
+    return PushButton(widgetClass("QPushButton")(py::str(text).attr("replace")("&", "&&")));
+}
+
+void PushButton::onClick(std::function<void()> action) const {
+    Signal(object().attr("clicked")).connect(Body(std::move(action)).define("on_click()"));
 }
 
 void Layout::clear() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 #include "bridge/view.h"
 
@@ -80,8 +81,9 @@ struct ComboBox : Widget {
 
 struct PushButton : Widget {
     using Widget::Widget;
-    static PushButton create(const std::string& text);
-    Attribute<Signal> clicked{*this, "clicked"};
+    /// Shows `text` as it is: no "&" in it marks a shortcut.
+    static PushButton create(std::string_view text);
+    void onClick(std::function<void()> action) const;
 };
 
 struct StatusBar : Widget {

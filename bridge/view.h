@@ -26,6 +26,12 @@ protected:
         if constexpr (!std::is_void_v<Result>) return as<Result>(result, method);
     }
 
+    /// Reads `object[key]`.
+    template <class Result, class Key>
+    Result item(const Key& key, std::string_view what) const {
+        return as<Result>(py::object(object_[toPython(key)]), what);
+    }
+
 private:
     py::object object_;
 };
