@@ -1,0 +1,10 @@
+import pytest
+
+from .scanner import Scanner
+
+
+@pytest.fixture
+def window(databases):
+    scanner = Scanner()
+    yield scanner
+    scanner.close()
