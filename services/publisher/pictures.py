@@ -1,0 +1,84 @@
+"""Finds and reads the pictures of a cards folder."""
+
+import hashlib
+from dataclasses import dataclass
+from pathlib import Path
+
+import cv2
+import numpy as np
+
+GAMES = ("MTG", "PKM", "YGO")
+LAYOUT = "GAME/Edition/Card name.jpg (GAME is MTG, PKM or YGO)"
+SUFFIXES = (".jpg", ".jpeg", ".png")
+BACK_NAME = "back"
+CARD_SIZE = (480, 680)  # What the scanner straightens a card to.
+KEY_SEPARATOR = "|"  # The scanner joins name and edition with it, and splits them again.
+
+
+class CardFolderError(Exception):
+    """The cards folder cannot be published; the message says what to mend."""
+
+
+@dataclass(frozen=True)
+class Picture:
+    """The picture of a card's face or, without an edition, of a game's card back."""
+
+    path: Path
+    game: str
+    edition: str | None
+
+    @property
+    def name(self):
+        return self.path.stem
+
+    @property
+    def is_back(self):
+        return self.edition is None
+
+    def read(self):
+        """The card as the scanner would see it once straightened, in BGR."""
+        try:
+            image = cv2.imdecode(np.fromfile(self.path, np.uint8), cv2.IMREAD_COLOR)
+        except (OSError, cv2.error):
+            image = None
+        if image is None:
+            raise CardFolderError(f"Cannot read the picture {self.path}: replace or remove it.")
+        return cv2.resize(image, CARD_SIZE, interpolation=cv2.INTER_AREA)
+
+
+def find_pictures(folder):
+    """All pictures of the folder, in the order of game, edition and name."""
+    pictures = [
+        _picture_at(path, folder)
+        for game in GAMES
+        for path in sorted((folder / game).rglob("*"))
+        if path.suffix.lower() in SUFFIXES and not _is_hidden(path.relative_to(folder))
+    ]
+    if all(picture.is_back for picture in pictures):
+        raise CardFolderError(f"No card pictures in {folder}: lay them out as {LAYOUT}.")
+    return pictures
+
+
+def signature(pictures):
+    """A text that changes when a picture is added, removed, renamed or rewritten."""
+    digest = hashlib.sha256()
+    for picture in pictures:
+        status = picture.path.stat()
+        facts = (picture.game, picture.edition, picture.name, status.st_size, status.st_mtime_ns)
+        digest.update(repr(facts).encode())
+    return digest.hexdigest()
+
+
+def _is_hidden(path):
+    return any(part.startswith(".") for part in path.parts)
+
+
+def _picture_at(path, folder):
+    game, *editions, _ = parts = path.relative_to(folder).parts
+    if any(KEY_SEPARATOR in part for part in parts):
+        raise CardFolderError(f'Rename {path}: names cannot contain "{KEY_SEPARATOR}".')
+    if len(editions) == 1:
+        return Picture(path, game, editions[0])
+    if not editions and path.stem.lower() == BACK_NAME:
+        return Picture(path, game, None)
+    raise CardFolderError(f"Move {path}: pictures are laid out as {LAYOUT}.")
