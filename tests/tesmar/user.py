@@ -1,0 +1,47 @@
+"""Someone at the screen, who answers the real message boxes."""
+
+from typing import NamedTuple
+
+from PySide2 import QtCore
+from PySide2.QtWidgets import QApplication, QMessageBox
+
+BUTTONS = ["Ok", "Cancel", "Yes", "No", "Close"]
+
+
+class Box(NamedTuple):
+    title: str
+    text: str
+    icon: QMessageBox.Icon
+    buttons: list
+    default: str
+    on_top: bool
+
+
+class User:
+    """Presses the button that `answers` names for a box's title, and closes any other box."""
+
+    def __init__(self):
+        self.answers = {}
+        self.boxes = []
+        self.timer = QtCore.QTimer(interval=2, timeout=self._answer)
+        self.timer.start()
+
+    @property
+    def titles(self):
+        return [box.title for box in self.boxes]
+
+    def _answer(self):
+        box = QApplication.activeModalWidget()
+        if not isinstance(box, QMessageBox):
+            return
+        buttons = {name: box.button(getattr(QMessageBox, name)) for name in BUTTONS}
+        buttons = {name: button for name, button in buttons.items() if button}
+        default = next((name for name in buttons if buttons[name] is box.defaultButton()), None)
+        on_top = box.windowHandle().flags() & QtCore.Qt.WindowStaysOnTopHint
+        self.boxes.append(
+            Box(box.windowTitle(), box.text(), box.icon(), list(buttons), default, bool(on_top))
+        )
+        if answer := buttons.get(self.answers.get(box.windowTitle())):
+            answer.click()
+        else:
+            box.close()
