@@ -1,6 +1,10 @@
 // Reading a long column of Python objects at the speed of memory.
 #pragma once
 
+#include <atomic>
+#include <span>
+
+#include <opencv2/core/utility.hpp>
 #include <pybind11/numpy.h>
 
 #include "bridge/convert.h"
@@ -29,21 +33,63 @@ public:
         return value != nullptr ? value : Py_None;
     }
 
-    /// The cell in UTF-8, without a copy. Empty if it holds no text.
-    std::string_view textAt(std::size_t row) const {
-        PyObject* cell = (*this)[row].ptr();
-        if (!PyUnicode_Check(cell)) return {};
-        py::ssize_t length = 0;
-        const char* text = PyUnicode_AsUTF8AndSize(cell, &length);
-        if (text == nullptr) throw py::error_already_set();
-        return {text, static_cast<std::size_t>(length)};
-    }
-
 private:
     py::array array_;
     const char* cells_ = nullptr;
     std::size_t size_ = 0;
     py::ssize_t stride_ = 0;
+};
+
+/// A cell in UTF-8, without a copy. Empty if it holds no text.
+inline std::string_view textOf(py::handle cell) {
+    if (!PyUnicode_Check(cell.ptr())) return {};
+    py::ssize_t length = 0;
+    const char* text = PyUnicode_AsUTF8AndSize(cell.ptr(), &length);
+    if (text == nullptr) throw py::error_already_set();
+    return {text, static_cast<std::size_t>(length)};
+}
+
+/// A packed value for each cell of the column that was last looked at.
+///
+/// The host may change a table at any time and tells us nothing, so each use compares every cell
+/// with the object that its value was made from. `pack` must depend only on what cannot change in
+/// an object; holding on to the objects keeps their addresses from being used again.
+template <class T, T (*pack)(py::handle)>
+class PackedColumn {
+public:
+    /// Valid until the next call.
+    static std::span<const T> of(const ObjectColumn& column) {
+        static auto& self = *new PackedColumn;  // never destroyed: the interpreter goes first
+        self.sources_.resize(column.size());
+        self.values_.resize(column.size());
+        if (self.isCurrent(column)) return self.values_;
+        for (std::size_t row = 0; row < column.size(); ++row) {
+            if (column[row].is(self.sources_[row])) continue;
+            self.values_[row] = pack(column[row]);
+            self.sources_[row] = py::reinterpret_borrow<py::object>(column[row]);
+        }
+        return self.values_;
+    }
+
+private:
+    /// Bound by memory, which several cores fetch faster. They only compare addresses, and our
+    /// hold on the interpreter lock keeps those still.
+    bool isCurrent(const ObjectColumn& column) const {
+        constexpr double kRowsPerStripe = 16384;
+        std::atomic<bool> current = true;
+        const auto compare = [&](const cv::Range& stripe) {
+            auto row = static_cast<std::size_t>(stripe.start);
+            const auto end = static_cast<std::size_t>(stripe.end);
+            while (row < end && column[row].is(sources_[row])) ++row;
+            if (row < end) current = false;
+        };
+        const int rows = cv::saturate_cast<int>(column.size());
+        cv::parallel_for_({0, rows}, compare, rows / kRowsPerStripe);
+        return current;
+    }
+
+    std::vector<py::object> sources_;
+    std::vector<T> values_;
 };
 
 }  // namespace bridge

@@ -5,32 +5,6 @@ namespace {
 
 constexpr std::string_view kGameRowEdition = "_GAMES_";
 
-/// The packed hashes of the table that was last looked at.
-///
-/// The host may change its table at any time and tells us nothing, so each use compares every
-/// cell with the object that its hash was packed from. Those objects cannot change, and holding
-/// on to them keeps their addresses from being used again.
-class ArtIndex {
-public:
-    std::span<const PackedHash> refreshedFrom(const bridge::ObjectColumn& column) {
-        sources_.resize(column.size());
-        hashes_.resize(column.size());
-        for (std::size_t row = 0; row < column.size(); ++row) {
-            const py::handle cell = column[row];
-            if (cell.is(sources_[row])) [[likely]] {
-                continue;
-            }
-            hashes_[row] = bridge::Conversion<PackedHash>::load(cell);
-            sources_[row] = py::reinterpret_borrow<py::object>(cell);
-        }
-        return hashes_;
-    }
-
-private:
-    std::vector<py::object> sources_;
-    std::vector<PackedHash> hashes_;
-};
-
 }  // namespace
 
 std::optional<std::string> HashRow::gameCode() const {
@@ -41,8 +15,7 @@ std::optional<std::string> HashRow::gameCode() const {
 }
 
 std::span<const PackedHash> CardTable::artHashes() const {
-    static auto& index = *new ArtIndex;  // never destroyed: the interpreter goes first
-    return index.refreshedFrom(column(0));
+    return bridge::PackedColumn<PackedHash, bridge::Conversion<PackedHash>::load>::of(column(0));
 }
 
 bridge::ObjectColumn CardTable::column(int index) const {

@@ -11,14 +11,24 @@
 
 namespace lumeni {
 
+namespace {
+
+/// Kept apart from the collecting of matches, so that the loop needs nothing but registers.
 WITH_POPCOUNT_CLONE
+std::size_t nextWithin(int limit, PackedHash probe, std::span<const PackedHash> table,
+                       std::size_t row) {
+    while (row < table.size() && distance(probe, table[row]) > limit) ++row;
+    return row;
+}
+
+}  // namespace
+
 std::vector<Match> rowsWithin(double limit, PackedHash probe, std::span<const PackedHash> table) {
+    constexpr double kFarthest = 2 * PackedHash::kWordBits;
+    const int whole = limit >= 0 ? static_cast<int>(std::min(limit, kFarthest)) : -1;
     std::vector<Match> matches;
-    for (std::size_t row = 0; row < table.size(); ++row) {
-        const int apart = distance(probe, table[row]);
-        if (apart <= limit) [[unlikely]] {
-            matches.push_back({apart, row});
-        }
+    for (std::size_t row = 0; (row = nextWithin(whole, probe, table, row)) < table.size(); ++row) {
+        matches.push_back({distance(probe, table[row]), row});
     }
     return matches;
 }

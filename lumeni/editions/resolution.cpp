@@ -37,7 +37,7 @@ std::vector<EditionCandidate> findCandidates(const Window& window, const CardMat
     const bridge::ObjectColumn names = table.names();
     std::vector<EditionCandidate> candidates;
     for (const Match& near : rowsWithin(limit, best.probe(), table.artHashes())) {
-        if (!isSameCard(name, names.textAt(near.row), game)) continue;
+        if (!isSameCard(name, bridge::textOf(names[near.row]), game)) continue;
         candidates.push_back({near.row, table.row(near.row).edition(), near.distance});
     }
     return candidates;

@@ -8,6 +8,12 @@ namespace {
 constexpr const char* kEditionName = "EditionName";
 constexpr const char* kValues = "Values";
 
+constexpr std::hash<std::string_view> digestOf;
+
+std::size_t digestOfCell(py::handle cell) {
+    return digestOf(bridge::textOf(cell));
+}
+
 }  // namespace
 
 bridge::ObjectColumn DataFrame::column(const char* name) const {
@@ -16,9 +22,11 @@ bridge::ObjectColumn DataFrame::column(const char* name) const {
 
 std::vector<SetHash> SetHashes::ofCard(const std::string& name) const {
     const bridge::ObjectColumn names = column("cardName");
+    const auto digests = bridge::PackedColumn<std::size_t, digestOfCell>::of(names);
+    const std::size_t wanted = digestOf(name);
     std::vector<std::size_t> rows;
     for (std::size_t row = 0; row < names.size(); ++row) {
-        if (names.textAt(row) == name) rows.push_back(row);
+        if (digests[row] == wanted && bridge::textOf(names[row]) == name) rows.push_back(row);
     }
     if (rows.empty()) return {};
 
