@@ -2,6 +2,10 @@
 
 namespace bridge {
 
+py::str printable(std::string_view bytes) {
+    return py::bytes(bytes).attr("decode")("utf-8", "backslashreplace");
+}
+
 void writeError(std::string_view text) {
     const py::object stream = py::module_::import("sys").attr("stderr");
     py::print(text, py::arg("end") = "", py::arg("file") = stream);

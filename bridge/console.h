@@ -11,6 +11,9 @@ void print(const Items&... items) {
     py::print(items...);
 }
 
+/// Bytes from outside as text, with escapes for whatever is not UTF-8.
+py::str printable(std::string_view bytes);
+
 /// Writes `text` on standard error, adding no line break.
 void writeError(std::string_view text);
 

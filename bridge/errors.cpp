@@ -29,6 +29,10 @@ py::error_already_set currentError() try { throw; } catch (const py::error_alrea
     return {};
 }
 
+std::string currentErrorText() {
+    return py::str(currentError().value());
+}
+
 void printTraceback() {
     const py::error_already_set error = currentError();
     const py::object trace = error.trace() ? error.trace() : py::none();

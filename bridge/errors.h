@@ -14,6 +14,9 @@ namespace bridge {
 /// The exception being handled, as a Python error. Only for use inside a `catch`.
 py::error_already_set currentError();
 
+/// The message of the exception being handled.
+std::string currentErrorText();
+
 /// Prints the exception being handled, with its traceback, on standard error.
 void printTraceback();
 

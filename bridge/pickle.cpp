@@ -67,4 +67,8 @@ std::string pickledText(py::handle value) {
     }
 }
 
+std::string pickleAsText(py::handle value) {
+    return py::bytes(py::module_::import("pickle").attr("dumps")(value, py::arg("protocol") = 0));
+}
+
 }  // namespace bridge

@@ -1,4 +1,4 @@
-// Reading pickles from outside without running anything that they name.
+// Writing pickles, and reading those from outside without running anything that they name.
 #pragma once
 
 #include <functional>
@@ -32,5 +32,8 @@ py::object unpickleData(const py::module_& pickle, const py::bytes& bytes,
 
 /// The text of a pickled string of either form. Byte strings are UTF-8, or failing that Latin-1.
 std::string pickledText(py::handle value);
+
+/// `value` in protocol 0, which every Python can read.
+std::string pickleAsText(py::handle value);
 
 }  // namespace bridge

@@ -53,6 +53,15 @@ py::object slot(Payload payload) {
     return coreClass("Slot")(*typesOf(payload));
 }
 
+void deliverQueuedSignals() {
+    const py::object queuedCall = coreClass("QEvent").attr("MetaCall");
+    coreClass("QCoreApplication").attr("sendPostedEvents")(py::none(), queuedCall);
+}
+
+void Object::initialise() const {
+    coreClass("QObject").attr("__init__")(object());
+}
+
 void Thread::initialise(const py::object& parent) const {
     coreClass("QThread").attr("__init__")(object(), parent);
 }

@@ -24,9 +24,13 @@ py::object signal(Payload payload);
 /// The decorator that marks a method as a slot.
 py::object slot(Payload payload);
 
+/// Runs the slots of every signal that other threads have queued for this one, and nothing else.
+void deliverQueuedSignals();
+
 struct Signal : View {
     using View::View;
     void connect(const py::object& slot) const { call("connect", slot); }
+    void connect(const Slot& slot) const { connect(slot.object()); }
     template <class T>
     void emit(const T& value) const {
         call("emit", value);
@@ -35,6 +39,8 @@ struct Signal : View {
 
 struct Object : View {
     using View::View;
+    /// Runs QObject's constructor, from that of a derived class.
+    void initialise() const;
     void deleteLater() const { call("deleteLater"); }
 };
 
@@ -44,16 +50,23 @@ struct Thread : Object {
     void initialise(const py::object& parent) const;
     bool isRunning() const { return call<bool>("isRunning"); }
     void start() const { call("start"); }
+    /// Until the thread has ended. No event is handled meanwhile.
+    void wait() const { call("wait"); }
 };
 
 struct Timer : Object {
     using Object::Object;
+    /// A repeating timer without a parent.
+    static Timer create() { return Timer(coreClass("QTimer")()); }
+    Attribute<Signal> timeout{*this, "timeout"};
     void start(std::chrono::milliseconds interval) const { call("start", interval.count()); }
 };
 
 struct Action : Object {
     using Object::Object;
+    Attribute<Signal> triggered{*this, "triggered"};
     bool isChecked() const { return call<bool>("isChecked"); }
+    void setVisible(bool visible) const { call("setVisible", visible); }
 };
 
 struct Widget : Object {
@@ -65,6 +78,11 @@ struct Widget : Object {
     void show() const { call("show"); }
     void hide() const { call("hide"); }
     void close() const { call("close"); }
+};
+
+struct Menu : Widget {
+    using Widget::Widget;
+    Action menuAction() const { return call<Action>("menuAction"); }
 };
 
 struct CheckBox : Widget {

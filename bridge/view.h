@@ -45,6 +45,8 @@ public:
     T operator()() const { return as<T>(object(), name_); }
     void set(const T& value) const { setObject(toPython(value)); }
 
+    bool exists() const { return py::hasattr(owner_, name_); }
+
     /// The attribute unconverted, for where the very object must be passed on.
     py::object object() const { return owner_.attr(name_); }
     void setObject(py::handle value) const { py::setattr(owner_, name_, value); }
@@ -52,6 +54,18 @@ public:
 private:
     py::handle owner_;  // kept alive by the view
     const char* name_;
+};
+
+/// A method that is connected to a signal. One that needs no arguments can be called as well.
+class Slot {
+public:
+    Slot(const View& owner, const char* name) : method_(owner, name) {}
+
+    void operator()() const { method_()(); }
+    py::object object() const { return method_(); }
+
+private:
+    Attribute<py::object> method_;
 };
 
 /// An `Attribute` for a mapping's entry.

@@ -2,18 +2,12 @@ import io
 import random
 
 import pytest
-from Cryptodome.Cipher import AES
-from Cryptodome.Util.Padding import pad
 
 import config
 import tesmar
+from services.cipher import encipher
 
 KEY = b"0123456789abcdef"
-
-
-def encipher(plain, key):
-    cipher = AES.new(key, AES.MODE_CBC)
-    return cipher.iv + cipher.encrypt(pad(plain, AES.block_size))
 
 
 @pytest.mark.parametrize(
