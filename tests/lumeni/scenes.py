@@ -44,3 +44,11 @@ def film(image, angle=0, lean=0, centre=(0.5, 0.5), onto=None):
     cover = cv2.warpPerspective(shape, transform, size)
     laid = cv2.warpPerspective(image, transform, size, borderMode=cv2.BORDER_REPLICATE)
     return cv2.blendLinear(laid, frame, cover, 1 - cover)
+
+
+def write_film(path, frames):
+    writer = cv2.VideoWriter(str(path), cv2.VideoWriter_fourcc(*"MJPG"), 100, (1280, 720))
+    for frame in frames:
+        writer.write(frame)
+    writer.release()
+    return path

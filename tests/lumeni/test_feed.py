@@ -18,13 +18,6 @@ from .scanner import row, table
 CARD = scenes.film(scenes.card())
 
 
-def write_film(path, frames):
-    writer = cv2.VideoWriter(str(path), cv2.VideoWriter_fourcc(*"MJPG"), 15, (1280, 720))
-    for frame in frames:
-        writer.write(frame)
-    writer.release()
-
-
 @pytest.fixture
 def scanned(window):
     """The window, just after it has found a card."""
@@ -37,7 +30,7 @@ def scanned(window):
 def test_a_film_is_scanned_through_the_capture_thread(window, tmp_path, capsys):
     cards = [scenes.card(art=1), scenes.card(art=2)]
     frames = [f for c in cards for f in [scenes.film(c)] * 6 + [scenes.bare_table()] * 2]
-    write_film(tmp_path / "film.avi", frames)
+    scenes.write_film(tmp_path / "film.avi", frames)
     window.hashList = table(*(row(reference.art_hash(c), name) for c, name in zip(cards, "AB")))
     window.spoofVideoFeed = False
     window.videoThreadResponse = (False, None)
