@@ -51,7 +51,7 @@ ProgressDialog ProgressDialog::createOver(const View& parent) {
 }
 
 void ProgressDialog::setWindowIcon(const py::object& icon) const {
-    call("setWindowIcon", guiClass("QIcon")(icon));
+    if (!icon.is_none()) call("setWindowIcon", guiClass("QIcon")(icon));
 }
 
 void processEvents(std::chrono::milliseconds limit) {

@@ -32,7 +32,7 @@ struct ProgressDialog : Widget {
     static ProgressDialog createOver(const View& parent);
 
     void setWindowTitle(std::string_view title) const { call("setWindowTitle", title); }
-    /// Takes an icon, or the path of its file.
+    /// Takes an icon, the path of its file, or None to keep the application's.
     void setWindowIcon(const py::object& icon) const;
     void setLabelText(std::string_view text) const { call("setLabelText", text); }
     void setAutoClose(bool closes) const { call("setAutoClose", closes); }

@@ -6,7 +6,9 @@
 #include "tesmar/account/login.h"
 #include "tesmar/crypto/python_crypto.h"
 #include "tesmar/scanlog/submission.h"
-#include "tesmar/window.h"
+#include "tesmar/updates/card_data_download.h"
+#include "tesmar/updates/installer_download.h"
+#include "tesmar/updates/update_check.h"
 
 namespace tesmar {
 namespace {
@@ -41,6 +43,14 @@ void defineMixin(const Module& module) {
         .method("accept_backend_login(self)", acceptBackendLogin)
         .method("read_token(self)", readToken)
         .method("create_token(self)", createToken)
+        .method("launch_update_downloader(self, forced=False)", launchUpdateDownloader)
+        .method(
+            "requests_chunker(self, local_target, url, progress_dialog, "
+            "progress_dialog_label='Downloading')",
+            requestsChunker)
+        .method("download_game(self, fileName, key, target_date_string, progressDialog=None)",
+                downloadGame)
+        .method("check_for_updates(self)", checkForUpdates)
         .method("update_backendless_card_count(self)", updateBackendlessCardCount)
         .method("HV_log_submission(self, forced=False)", hvLogSubmission)
         .method("backendless_file_callback(self, response)", backendlessFileCallback,

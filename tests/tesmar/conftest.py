@@ -8,6 +8,8 @@ import config
 import tesmar
 from services.server import create_app, serve_over_tls
 
+from .faults import Network
+from .published import Published
 from .user import User
 
 
@@ -50,6 +52,18 @@ def server(app, configure, monkeypatch):
     with serve_over_tls(app) as running:
         configure(webServerHost=running.host, caBundle=running.ca_file)
         yield running
+
+
+@pytest.fixture
+def network(app, server):
+    app.wsgi_app = network = Network(app.wsgi_app)
+    yield network
+    network.released.set()
+
+
+@pytest.fixture
+def published(site, server):
+    return Published(site)
 
 
 @pytest.fixture

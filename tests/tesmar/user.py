@@ -3,9 +3,15 @@
 from typing import NamedTuple
 
 from PySide2 import QtCore
-from PySide2.QtWidgets import QApplication, QMessageBox
+from PySide2.QtWidgets import QApplication, QMessageBox, QProgressDialog, QPushButton
 
 BUTTONS = ["Ok", "Cancel", "Yes", "No", "Close"]
+
+
+def progress_dialogs():
+    """Those that are on the screen."""
+    widgets = QApplication.topLevelWidgets()
+    return [each for each in widgets if isinstance(each, QProgressDialog) and each.isVisible()]
 
 
 class Box(NamedTuple):
@@ -18,17 +24,27 @@ class Box(NamedTuple):
 
 
 class User:
-    """Presses the button that `answers` names for a box's title, and closes any other box."""
+    """Presses the button that `answers` names for a box's title, and closes any other box.
+
+    Cancels a download as soon as `cancels_when()` holds.
+    """
 
     def __init__(self):
         self.answers = {}
         self.boxes = []
+        self.cancels_when = lambda: False
         self.timer = QtCore.QTimer(interval=2, timeout=self._answer)
+        self.timer.timeout.connect(self._cancel)
         self.timer.start()
 
     @property
     def titles(self):
         return [box.title for box in self.boxes]
+
+    def _cancel(self):
+        if self.cancels_when():
+            for dialog in progress_dialogs():
+                dialog.findChild(QPushButton).click()
 
     def _answer(self):
         box = QApplication.activeModalWidget()
