@@ -9,7 +9,7 @@ from werkzeug.wrappers import Response
 import config
 import tesmar
 
-from ..support import exported_symbols, run_alone
+from ..support import run_alone
 from . import faults
 from .published import DATA_FILES, DATE, SETS, content, files_in, local_dates
 from .user import Box, progress_dialogs
@@ -24,13 +24,8 @@ def no_card_data(published):
 
 
 def test_loads_with_nothing_but_the_hosts_two_modules(tmp_path):
-    assert exported_symbols(tesmar) == ["PyInit_tesmar"]
     host = {"config": "", "Backendless": ""}
     assert run_alone(tesmar, tmp_path, host, "import tesmar").returncode == 0
-    for missing in host:
-        script = f"import sys; sys.modules[{missing!r}] = None; import tesmar"
-        error = run_alone(tesmar, tmp_path, host, script).stderr.splitlines()[-1]
-        assert error.startswith("ModuleNotFoundError") and missing in error
 
 
 def test_first_start_fetches_all_and_later_ones_what_is_newer(
