@@ -20,7 +20,7 @@ from PySide2.QtWidgets import (
 from language import LANGUAGES
 
 STYLE = """
-#picture { background: #16181d; border-radius: 6px; }
+#picture { background: #16181d; }
 #cardName { font-size: 19px; font-weight: bold; }
 #suggestions QPushButton { padding: 7px; }
 """
@@ -93,7 +93,7 @@ def _card_panel(window):
     panel = QWidget(minimumWidth=340, maximumWidth=340)
     column = QVBoxLayout(panel)
     column.setContentsMargins(0, 0, 0, 0)
-    column.addWidget(window.cardPreview, 5)
+    column.addWidget(window.cardPreview, 2)
     column.addWidget(window.cardNameLabel)
     column.addWidget(window.priceLabel)
     column.addWidget(window.editionList, 1)
@@ -105,7 +105,7 @@ def _card_panel(window):
 def _add_status_bar(window):
     window.statusBar = QStatusBar()
     window.setStatusBar(window.statusBar)
-    window.gameLabel = _plain_label()
+    window.gameLabel = _plain_label(minimumWidth=60)
     window.accountLabel = _plain_label(text="Not signed in")
     window.statusBar.addPermanentWidget(window.gameLabel)
     window.statusBar.addPermanentWidget(window.accountLabel)

@@ -25,6 +25,7 @@ from scan_queue import ScanQueue
 class Window(QtWidgets.QMainWindow, Cards, Account):
     def __init__(self, source):
         super().__init__(windowTitle=f"Kelm {config.VERSION_STRING}")
+        self.setMinimumSize(900, 600)
         self.resize(1280, 830)
         self.preferences = Preferences()
         self.autoSaveDirectory = str(Path(config.resources, "Scans"))
