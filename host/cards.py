@@ -2,7 +2,7 @@
 
 import math
 
-from PySide2 import QtCore, QtWidgets
+from PySide2 import QtCore, QtGui, QtWidgets
 
 from card_data import editions_in
 from forms import Cancelled, Field, ask
@@ -51,7 +51,8 @@ class Cards(VideoFeedMixin):
         self._set_edition(self.foundSet)
 
     def show_sets(self):
-        self.editionList.clear()
+        # Committing the card before this one has emptied the whole panel.
+        self.cardPreview.setPixmap(QtGui.QPixmap.fromImage(self.cardPixmap))
         self.editionList.addItems([match[2] for match in self.cardMatches])
         self.editionList.setCurrentRow(0)
 
@@ -67,7 +68,7 @@ class Cards(VideoFeedMixin):
         card, self.bufferCard = self.bufferCard, None
         self.loggingList.append(card)
         self._list_card(card)
-        for widget in self.cardNameLabel, self.priceLabel, self.editionList:
+        for widget in self.cardPreview, self.cardNameLabel, self.priceLabel, self.editionList:
             widget.clear()
         try:
             self.ledger.append(card)
