@@ -70,6 +70,8 @@ bool hasMatLayout(const py::array& array) {
 
 cv::Mat Conversion<cv::Mat>::load(py::handle value) {
     py::array array = checkedImage(value);
+    // OpenCV has no 64-bit integers, NumPy's usual kind; `cv2` narrows them too.
+    if (array.dtype().equal(py::dtype("i8"))) array = array.attr("astype")("i4");
     const int type = CV_MAKETYPE(depthOf(array), static_cast<int>(channelsOf(array)));
     if (!hasMatLayout(array)) array = array.attr("copy")();
     cv::Mat mat(static_cast<int>(array.shape(0)), static_cast<int>(array.shape(1)), type,

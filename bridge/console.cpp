@@ -8,7 +8,7 @@ py::str printable(std::string_view bytes) {
 
 void writeError(std::string_view text) {
     const py::object stream = py::module_::import("sys").attr("stderr");
-    py::print(text, py::arg("end") = "", py::arg("file") = stream);
+    if (!stream.is_none()) stream.attr("write")(text);
 }
 
 }  // namespace bridge

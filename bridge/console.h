@@ -8,7 +8,8 @@ namespace bridge {
 /// Writes the items as one line on standard output, separated by blanks.
 template <class... Items>
 void print(const Items&... items) {
-    py::print(items...);
+    // Unlike pybind11's, Python's own copes with a host that has no console.
+    py::module_::import("builtins").attr("print")(items...);
 }
 
 /// Bytes from outside as text, with escapes for whatever is not UTF-8.

@@ -96,7 +96,7 @@ PyObject* createModule(const char* name, void (*initialise)(const Module&)) {
         py::detail::get_internals();
         translateSystemErrors();
         py::module_ module = py::module_::create_extension_module(name, nullptr, &definition);
-        theModule = module;
+        theModule = module.inc_ref();
         initialise(Module(module));
         return module.ptr();  // pybind11 has taken the reference that Python is to own
     } catch (const std::exception&) {

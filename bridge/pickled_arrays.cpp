@@ -27,6 +27,11 @@ py::object arrayOf(const py::object& data, const PickledObject& type, const py::
 
 py::object rebuildArray(py::handle note) {
     const auto array = note.cast<PickledObject>();
+    if (array.maker() == "scalar") {
+        const auto [type, data] =
+            as<std::pair<PickledObject, py::object>>(array.arguments(), "a scalar");
+        return arrayOf(data, type, py::tuple(), "C").attr("item")();
+    }
     if (array.maker() == "_frombuffer") {
         using Arguments = std::tuple<py::object, PickledObject, py::object, std::string>;
         const auto [data, type, shape, order] = as<Arguments>(array.arguments(), "an array");

@@ -5,7 +5,7 @@
 
 namespace bridge {
 
-/// The array that `note` stands for; for an array of objects, the list of them.
+/// The array or scalar that `note` stands for; for an array of objects, the list of them.
 ///
 /// NumPy's own unpickling would let raw bytes pass for object pointers. This does not.
 py::object rebuildArray(py::handle note);

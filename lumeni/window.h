@@ -126,7 +126,7 @@ struct Window : View {
 
     // Settling the edition
     Attribute<SetHashes> setHashes{*this, "setHashes"};
-    Attribute<std::vector<std::string>> activeSetList{*this, "activeSetList"};
+    Attribute<py::iterable> activeSetList{*this, "activeSetList"};
     Attribute<PackedHash> matchedCardHash{*this, "matchedCardHash"};
     Attribute<std::vector<py::list>> cardMatches{*this, "cardMatches"};
     Attribute<std::vector<bool>> borderMatches{*this, "borderMatches"};

@@ -56,6 +56,12 @@ cv::Mat1d rebuildMatrix(const py::handle& stored) {
     return matrix.clone();
 }
 
+/// A search over parameters leaves the name as one of NumPy's strings.
+Activation rebuildActivation(const py::object& name) {
+    const bool plain = py::isinstance<py::str>(name) || py::isinstance<py::bytes>(name);
+    return activationNamed(pickledText(plain ? name : rebuildArray(name)));
+}
+
 std::map<std::string, py::object> membersOf(const PickledObject& classifier) {
     std::map<std::string, py::object> members;
     for (const auto [name, value] : as<py::dict>(classifier.state(), "a classifier's state")) {
@@ -89,7 +95,7 @@ StoredClassifier rebuildClassifier(const py::object& unpickled) {
     for (std::size_t i = 0; i < weights.size(); ++i) {
         const char* activation = i + 1 < weights.size() ? "activation" : "out_activation_";
         layers.push_back({rebuildMatrix(weights[i]), rebuildMatrix(biases[i]),
-                          activationNamed(pickledText(member(activation)))});
+                          rebuildActivation(member(activation))});
     }
     Network network(std::move(layers), hog::kFeatures, static_cast<int>(classes.size()));
     return {std::move(classes), std::move(network)};

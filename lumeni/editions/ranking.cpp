@@ -89,7 +89,7 @@ std::vector<EditionCandidate> rankByBorderAndText(std::vector<EditionCandidate> 
 std::vector<std::size_t> rowsBySetSymbol(const std::vector<EditionCandidate>& ranked,
                                          const Evidence& evidence) {
     std::vector<std::size_t> rows;
-    std::vector<std::string> placed;
+    Editions placed;
     for (const SymbolScore& score : plausibleSymbols(evidence)) {
         const auto best = std::ranges::find_if(ranked, [&](const EditionCandidate& candidate) {
             return candidate.borderMatch && candidate.edition == score.edition;

@@ -9,6 +9,8 @@
 
 namespace lumeni {
 
+using Editions = std::vector<std::string>;
+
 /// A row of the card table that could be the scanned card.
 struct EditionCandidate {
     std::size_t row;
@@ -38,7 +40,7 @@ struct Evidence {
     std::string_view border;
     std::vector<SymbolScore> symbolScores;  ///< empty without a classifier
     std::vector<SetHash> setHashes;
-    std::vector<std::string> activeSets;
+    Editions activeSets;
 };
 
 /// Whether two rows with these names can be printings of one card.

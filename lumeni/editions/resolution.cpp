@@ -27,10 +27,10 @@ void endSearch(const Window& window, const HashRow& row) {
 }
 
 /// The rows of this card whose art is close to the scanned art, in table order.
-std::vector<EditionCandidate> findCandidates(const Window& window, const CardMatch& best) {
+std::vector<EditionCandidate> findCandidates(const Window& window, const CardMatch& best,
+                                             Game game) {
     const CardTable table = window.hashList();
     const std::string name = best.row().name();
-    const Game game = gameOf(window.scanningGame());
     const double limit = Limits{window.detectionThreshold()}.printing();
 
     // Art before name: the packed hashes rule out most rows without touching an object.
@@ -41,6 +41,13 @@ std::vector<EditionCandidate> findCandidates(const Window& window, const CardMat
         candidates.push_back({near.row, table.row(near.row).edition(), near.distance});
     }
     return candidates;
+}
+
+Editions activeSets(const Window& window) {
+    Editions editions;
+    for (const py::handle name : window.activeSetList())
+        editions.emplace_back(bridge::textOf(name));
+    return editions;
 }
 
 void reportBorders(const Window& window, const std::vector<EditionCandidate>& ranked) {
@@ -54,14 +61,17 @@ void reportBorders(const Window& window, const std::vector<EditionCandidate>& ra
 /// Lists the card's printings on the window, and gives the edition of the likeliest.
 std::string listEditions(const Window& window, const CardMatch& best,
                          std::vector<SymbolScore> symbolScores) {
-    const Evidence evidence{.game = gameOf(window.scanningGame()),
+    const Game game = gameOf(window.scanningGame());
+    const std::vector<EditionCandidate> candidates = findCandidates(window, best, game);
+    const bool activeSetsCount = game == Game::kMtg || !symbolScores.empty();
+    const Evidence evidence{.game = game,
                             .matchDistance = best.distance(),
                             .textBox = textBoxHashOf(window.previewImage()),
                             .border = borderColourOf(window.dst()),
                             .symbolScores = std::move(symbolScores),
-                            .setHashes = window.setHashes().ofCard(best.row().name()),
-                            .activeSets = window.activeSetList()};
-    const auto ranked = rankByBorderAndText(findCandidates(window, best), evidence);
+                            .setHashes = window.setHashes().of(best.row().name(), candidates),
+                            .activeSets = activeSetsCount ? activeSets(window) : Editions()};
+    const auto ranked = rankByBorderAndText(candidates, evidence);
     reportBorders(window, ranked);
 
     std::vector<py::list> entries;

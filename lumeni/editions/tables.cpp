@@ -1,5 +1,7 @@
 #include "lumeni/editions/tables.h"
 
+#include <algorithm>
+
 #include "lumeni/hashing/python_hashes.h"
 
 namespace lumeni {
@@ -20,7 +22,8 @@ bridge::ObjectColumn DataFrame::column(const char* name) const {
     return {object()[name].attr("to_numpy")("object"), name};
 }
 
-std::vector<SetHash> SetHashes::ofCard(const std::string& name) const {
+std::vector<SetHash> SetHashes::of(const std::string& name,
+                                   const std::vector<EditionCandidate>& candidates) const {
     const bridge::ObjectColumn names = column("cardName");
     const auto digests = bridge::PackedColumn<std::size_t, digestOfCell>::of(names);
     const std::size_t wanted = digestOf(name);
@@ -35,9 +38,9 @@ std::vector<SetHash> SetHashes::ofCard(const std::string& name) const {
     const bridge::ObjectColumn borders = column("border");
     std::vector<SetHash> records;
     for (const std::size_t row : rows) {
-        // As text, so that an empty cell matches nothing and does not cost the card.
-        records.push_back(
-            {py::str(editions[row]), hashes[row].cast<PackedHash>(), py::str(borders[row])});
+        const std::string edition(bridge::textOf(editions[row]));
+        if (std::ranges::count(candidates, edition, &EditionCandidate::edition) == 0) continue;
+        records.push_back({edition, hashes[row].cast<PackedHash>(), py::str(borders[row])});
     }
     return records;
 }

@@ -19,7 +19,9 @@ protected:
 /// A row for each stored text-box hash of a printing.
 struct SetHashes : DataFrame {
     using DataFrame::DataFrame;
-    std::vector<SetHash> ofCard(const std::string& name) const;
+    /// The card's records for the editions of these candidates.
+    std::vector<SetHash> of(const std::string& name,
+                            const std::vector<EditionCandidate>& candidates) const;
 };
 
 /// A row for each of the classifier's editions, with its log-probability for the last card.

@@ -36,7 +36,7 @@ def load(window, databases):
 @pytest.mark.parametrize(
     "protocol, options",
     [
-        (0, {"activation": "relu"}),
+        (0, {"activation": np.str_("relu")}),
         (1, {"activation": "tanh", "classes": 2}),
         (2, {"activation": "logistic", "labels": lambda names: names.astype(object)}),
         (4, {"activation": "identity", "solver": "sgd", "precision": np.float32}),
@@ -134,6 +134,9 @@ REFUSED = {
     "code": lambda: pickle.dumps(Call(os.mkdir, "planted")),
     "code inside": lambda: spoiled(alpha=lambda _: Call(np.save, "planted", 1)),
     "forged pointers": lambda: spoiled(classes_=lambda _: Call(np.ndarray, 3, "O", b"A" * 24)),
+    "nested key": lambda: b"\x80\x02})" + b"\x85" * 400_000 + b"Ns.",
+    "endless key": lambda: b"\x80\x02()" + b"2\x86" * 60 + b"Nd.",
+    "huge memo": lambda: b"\x80\x02Nr\xff\xff\xff\xff.",
     "plain data": lambda: pickle.dumps({"classes_": []}),
     "untrained": lambda: pickle.dumps(MLPClassifier()),
     "other features": lambda: spoiled(coefs_=lambda c: [c[0][1:], *c[1:]]),

@@ -71,6 +71,16 @@ def test_printings_are_ranked_by_border_then_by_their_closest_text_box(window):
     assert len(window.borderMatches) == 6 and window.diffBorderIndex is None
 
 
+def test_flaws_that_do_not_concern_the_card_do_not_cost_it(window, monkeypatch):
+    monkeypatch.setattr("sys.stdout", None)
+    frame = scenes.film(scenes.card())
+    window.hashList = table(row(reference.filmed_hash(frame)))
+    window.setHashes = pd.DataFrame([("Card", "Other", None, "Black")], columns=SET_HASH_COLUMNS)
+    window.activeSetList = ["Set", np.nan]
+    window.search(frame)
+    assert window.scannedCardCount == 1
+
+
 @pytest.mark.parametrize("brightness, first", [(120, "Dark"), (121, "Light")])
 def test_where_a_border_turns_white(window, brightness, first):
     records = [("Dark", 0, "Black"), ("Light", 0, "White")]

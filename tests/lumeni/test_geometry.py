@@ -61,7 +61,7 @@ def test_outlines_that_cannot_be_made_exact(poly, hull):
 
 @pytest.mark.parametrize(
     "kernel",
-    [np.ones((7, 7), np.uint8), np.ones((4, 4), np.uint8), np.tri(5, dtype=np.uint8), None],
+    [np.ones((7, 7), np.uint8), np.ones((4, 4), int), np.tri(5, dtype=np.uint8), None],
     ids=["symmetric", "even", "lopsided", "default"],
 )
 def test_contours_are_those_of_two_closings(window, kernel):
