@@ -4,6 +4,7 @@
 
 #include "lumeni/geometry/contours.h"
 #include "lumeni/geometry/turn.h"
+#include "lumeni/parallel.h"
 
 namespace lumeni {
 namespace {
@@ -72,11 +73,13 @@ cv::Mat previewOf(const cv::Mat& frame, const Outline& outline) {
 }
 
 ArtHashes hashArt(const cv::Mat& card, Game game) {
-    const auto [upright, upsideDown, grid] = artBoxOf(game);
+    const ArtBox box = artBoxOf(game);
     // Turning the grey box alone gives the same pixels as cutting it from the turned card.
-    const cv::Rect opposite(cv::Point(card.size()) - upsideDown.br(), upsideDown.size());
-    return {pack(phash(card(upright), grid)),
-            pack(phash(turned(toGrey(card(opposite)), Turn::kHalf), grid))};
+    const cv::Rect opposite(cv::Point(card.size()) - box.upsideDown.br(), box.upsideDown.size());
+    const auto [upright, upsideDown] =
+        inParallel([&] { return phash(card(box.upright), box.grid); },
+                   [&] { return phash(turned(toGrey(card(opposite)), Turn::kHalf), box.grid); });
+    return {pack(upright), pack(upsideDown)};
 }
 
 }  // namespace lumeni

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "lumeni/parallel.h"
+
 // Compiled twice; the loader picks the popcount instruction where the processor has it.
 #if defined(__GLIBC__) && (defined(__x86_64__) || defined(__i386__))
 #define WITH_POPCOUNT_CLONE __attribute__((target_clones("popcnt", "default")))
@@ -34,8 +36,10 @@ std::vector<Match> rowsWithin(double limit, PackedHash probe, std::span<const Pa
 }
 
 std::vector<Match> lookUp(ArtHashes art, std::span<const PackedHash> table, Limits limits) {
-    std::vector<Match> matches = rowsWithin(limits.upright(), art.upright, table);
-    for (const Match& match : rowsWithin(limits.upsideDown(), art.upsideDown, table)) {
+    auto [matches, turned] =
+        inParallel([&] { return rowsWithin(limits.upright(), art.upright, table); },
+                   [&] { return rowsWithin(limits.upsideDown(), art.upsideDown, table); });
+    for (const Match& match : turned) {
         matches.push_back({match.distance + kUpsideDownPenalty, match.row, /*upsideDown=*/true});
     }
     std::ranges::sort(matches);

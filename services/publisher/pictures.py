@@ -12,7 +12,6 @@ LAYOUT = "GAME/Edition/Card name.jpg (GAME is MTG, PKM or YGO)"
 SUFFIXES = (".jpg", ".jpeg", ".png")
 BACK_NAME = "back"
 CARD_SIZE = (480, 680)  # What the scanner straightens a card to.
-KEY_SEPARATOR = "|"  # The scanner joins name and edition with it, and splits them again.
 
 
 class CardFolderError(Exception):
@@ -74,9 +73,7 @@ def _is_hidden(path):
 
 
 def _picture_at(path, folder):
-    game, *editions, _ = parts = path.relative_to(folder).parts
-    if any(KEY_SEPARATOR in part for part in parts):
-        raise CardFolderError(f'Rename {path}: names cannot contain "{KEY_SEPARATOR}".')
+    game, *editions, _ = path.relative_to(folder).parts
     if len(editions) == 1:
         return Picture(path, game, editions[0])
     if not editions and path.stem.lower() == BACK_NAME:

@@ -122,7 +122,6 @@ def test_the_classifier_comes_and_goes_with_a_second_edition(cards, site):
         ("YGO/Set/Empty.png", b""),
         ("YGO/No edition.jpg", None),
         ("YGO/Set/Too/Deep.jpg", None),
-        ("YGO/Set/Fire|Ice.jpg", None),
     ],
 )
 def test_a_bad_picture_is_named_and_the_site_is_kept(cards, site, name, content):
