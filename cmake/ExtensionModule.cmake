@@ -6,7 +6,6 @@ set(MODULES_INSTALL_DIR lib/python${Python_VERSION_MAJOR}.${Python_VERSION_MINOR
 function(add_extension_module name)
   Python_add_library(${name} MODULE WITH_SOABI ${ARGN})
   target_link_libraries(${name} PRIVATE bridge)
-  target_precompile_headers(${name} PRIVATE <pybind11/pybind11.h> <pybind11/stl.h>)
   set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${MODULES_DIR})
 
   # Hidden visibility alone still exports the standard library's template instances.
