@@ -2,6 +2,7 @@
 
 #include "bridge/define.h"
 #include "bridge/errors.h"
+#include "bridge/streams.h"
 
 namespace bridge {
 namespace {
@@ -31,7 +32,7 @@ py::object newStandIn(const std::string& maker) {
 
 /// A file over `bytes` that raises EOFError where an ordinary one would return too little.
 py::object strictStream(const py::bytes& bytes) {
-    const py::object file = py::module_::import("io").attr("BytesIO")(bytes);
+    const py::object file = memoryStream(bytes);
     const auto whole = [](const py::bytes& data, bool isWhole) {
         if (!isWhole) raise(PyExc_EOFError, "the pickle is cut off");
         return data;

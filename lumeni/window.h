@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "bridge/integers.h"
 #include "bridge/qt.h"
 #include "lumeni/detection/card_table.h"
 #include "lumeni/detection/marks.h"
@@ -82,7 +83,10 @@ struct Window : View {
     Attribute<HashBits> foundCardHash{*this, "foundCardHash"};
     Attribute<bool> waitingOnCustomer{*this, "waitingOnCustomer"};
     Attribute<bool> scanRefractoryPeriod{*this, "scanRefractoryPeriod"};
-    Attribute<py::object> interscanDelay{*this, "interscanDelay"};
+    std::chrono::milliseconds interscanDelay() const {
+        const py::int_ whole = bridge::toInteger(object().attr("interscanDelay"));
+        return std::chrono::milliseconds(bridge::as<int>(whole, "interscanDelay"));
+    }
     Attribute<qt::Timer> interscanDelayTimer{*this, "interscanDelayTimer"};
     Attribute<std::string> foundCard{*this, "foundCard"};
     Attribute<std::string> foundSet{*this, "foundSet"};

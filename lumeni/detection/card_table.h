@@ -15,6 +15,8 @@ struct HashRow : View {
     static constexpr py::ssize_t kFields = 7;
 
     PackedHash artHash() const { return item<PackedHash>(0, "a row's art hash"); }
+    /// The same as the very object that the host put there.
+    py::object storedArtHash() const { return item<py::object>(0, "a row's art hash"); }
     std::string name() const { return item<std::string>(1, "a row's card name"); }
     std::string edition() const { return item<std::string>(2, "a row's edition"); }
 

@@ -2,7 +2,6 @@
 
 #include <opencv2/imgproc.hpp>
 
-#include "bridge/integers.h"
 #include "lumeni/geometry/turn.h"
 
 namespace lumeni {
@@ -20,7 +19,7 @@ std::vector<SymbolScore> classifySetSymbol(const Window& window, bool upsideDown
 
 void endSearch(const Window& window, const HashRow& row) {
     window.findCard.set(false);
-    window.matchedCardHash.setObject(row.fields()[0]);
+    window.matchedCardHash.setObject(row.storedArtHash());
     window.foundCardHash.set(phash(window.dst()));
     window.diffBorderIndex.set(std::nullopt);
     window.cardGuesses.set({});
@@ -106,7 +105,7 @@ void showPreview(const Window& window) {
 }
 
 void pauseBetweenScans(const Window& window) {
-    const std::chrono::milliseconds delay(bridge::toInteger(window.interscanDelay()).cast<int>());
+    const std::chrono::milliseconds delay = window.interscanDelay();
     if (delay.count() <= 0) return;
     window.interscanDelayTimer().start(delay);
     window.scanRefractoryPeriod.set(true);

@@ -7,7 +7,8 @@ from pathlib import Path
 import cv2
 import numpy as np
 
-GAMES = ("MTG", "PKM", "YGO")
+from preferences import GAMES
+
 LAYOUT = "GAME/Edition/Card name.jpg (GAME is MTG, PKM or YGO)"
 SUFFIXES = (".jpg", ".jpeg", ".png")
 BACK_NAME = "back"

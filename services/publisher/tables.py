@@ -8,9 +8,9 @@ from contextlib import closing
 
 import yaml
 
-from .fingerprints import art_hash
+from card_data import CARD_COLUMNS, GAME_ROW_EDITION, SET_HASH_COLUMNS
 
-GAME_ROW_EDITION = "_GAMES_"
+from .fingerprints import art_hash
 
 
 def card_table(game, fingerprints, backs):
@@ -23,12 +23,12 @@ def card_table(game, fingerprints, backs):
         rows.append((card.art_hash, name, edition, "", numbers[edition], "", ""))
     for back in backs:
         rows.append((art_hash(back.read(), game), back.game, GAME_ROW_EDITION, "", 0, "", ""))
-    return _csv(("artHash", "cardName", "edition", "rarity", "number", "colortype", "text"), rows)
+    return _csv(CARD_COLUMNS, rows)
 
 
 def set_table(fingerprints):
     rows = [(c.picture.name, c.picture.edition, c.text_hash, c.border) for c in fingerprints]
-    return _csv(("cardName", "edition", "dHash", "border"), rows)
+    return _csv(SET_HASH_COLUMNS, rows)
 
 
 def edition_list(pictures):
