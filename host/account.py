@@ -30,7 +30,7 @@ class Account(TesmarMixin):
     def adopt_identity(self, email, name, password):
         self.userEmail, self.userName, self.userHash = email, name, password
         passwords.remember(email, password)
-        # A session that was left behind may be someone else's.
+        # A session that was left behind would sign in without testing this password.
         Path(config.resources, "backendToken.p").unlink(missing_ok=True)
         self.create_token()
 
@@ -38,7 +38,9 @@ class Account(TesmarMixin):
         super().receive_login_signal(response)
         if self.validBackend:
             self.accountLabel.setText(self.userEmail)
-            if self.keeps_password:
+            # Only a fresh login has tested the password; a resumed session has not.
+            tested = "objectId" in getattr(self.backendlessWorker, "loginResponse", {})
+            if tested and self.keeps_password:
                 passwords.keep(self.userEmail)
         else:
             self.accountLabel.setText(

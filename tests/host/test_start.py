@@ -39,8 +39,14 @@ def test_the_keyring_gets_only_a_password_that_has_proved_right(start, user):
     window = start()
     assert vault.stored == PASSWORD and window.validBackend and not user.forms
 
-    user.pick(window, "Account", "Clear Login")
+    # A resumed session proves nothing about the password.
+    vault.stored = None
     user.entries["Password"] = "wrong"
+    window = start()
+    assert window.validBackend and vault.stored is None
+
+    vault.stored = PASSWORD
+    user.pick(window, "Account", "Clear Login")
     window = start()
     assert "Not signed in: Invalid login or password" in window.accountLabel.text()
     assert vault.stored == PASSWORD and window.actionReconnect.isVisible()
