@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "bridge/console.h"
+
 namespace bridge {
 namespace {
 
@@ -30,13 +32,14 @@ py::error_already_set currentError() try { throw; } catch (const py::error_alrea
 }
 
 std::string currentErrorText() {
-    return py::str(currentError().value());
+    return printedForm(currentError().value());
 }
 
 void printTraceback() {
     const py::error_already_set error = currentError();
     const py::object trace = error.trace() ? error.trace() : py::none();
-    py::module_::import("traceback").attr("print_exception")(error.type(), error.value(), trace);
+    const py::object format = py::module_::import("traceback").attr("format_exception");
+    writeError(printedForm(py::str().attr("join")(format(error.type(), error.value(), trace))));
 }
 
 void translateSystemErrors() {

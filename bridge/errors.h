@@ -20,6 +20,19 @@ std::string currentErrorText();
 /// Prints the exception being handled, with its traceback, on standard error.
 void printTraceback();
 
+/// `run` as a thread's body: an error is printed and ends that run alone. If it reached PySide2,
+/// the thread would keep the interpreter lock for ever.
+template <class Thread>
+auto threadBody(void (*run)(const Thread&)) {
+    return [run](const Thread& thread) {
+        try {
+            run(thread);
+        } catch (const std::exception&) {
+            printTraceback();
+        }
+    };
+}
+
 /// Makes this module's `std::system_error`s arrive as OSError.
 void translateSystemErrors();
 

@@ -1,5 +1,8 @@
 #include "bridge/pickle.h"
 
+#include <array>
+#include <memory>
+
 #include "bridge/define.h"
 #include "bridge/errors.h"
 #include "bridge/streams.h"
@@ -30,6 +33,10 @@ py::object newStandIn(const std::string& maker) {
     return newType("PickledObject", object, members);
 }
 
+bool isStandIn(py::handle value) {
+    return py::hasattr(value, "arguments");
+}
+
 /// A file over `bytes` that raises EOFError where an ordinary one would return too little.
 py::object strictStream(const py::bytes& bytes) {
     const py::object file = memoryStream(bytes);
@@ -49,36 +56,70 @@ py::object strictStream(const py::bytes& bytes) {
                                                                 py::arg("readline") = readline);
 }
 
-/// An instruction that hashes entries of the unpickler's stack: `stack[first::step]`.
-struct Hashing {
-    int opcode;
-    int first;
-    int step;
+/// Makes deep copies, within an allowance of memory that follows from the size of their stream.
+class Copier {
+public:
+    Copier(std::size_t streamSize, py::object refusal)
+        : allowance_(kSpareBytes + kCopiesPerByte * streamSize), refusal_(std::move(refusal)) {}
+
+    py::object copy(py::handle value, int depth = 0) {
+        if (depth > kMaxDepth) raise(refusal_, "the pickle is nested too deeply");
+        charge(kBytesPerValue + bytesIn(value));
+        if (PyDict_Check(value.ptr())) return py::dict(copyItems(value.attr("items")(), depth));
+        if (PyTuple_Check(value.ptr()) || PyList_Check(value.ptr()) ||
+            PyAnySet_Check(value.ptr())) {
+            return py::type::of(value)(copyItems(value, depth));
+        }
+        if (!isStandIn(value)) return py::reinterpret_borrow<py::object>(value);  // immutable
+        py::object twin =
+            py::type::of(value)(*copyItems(py::object(value.attr("arguments")), depth));
+        twin.attr("state") = copy(py::object(value.attr("state")), depth + 1);
+        return twin;
+    }
+
+private:
+    static constexpr std::size_t kCopiesPerByte = 8;
+    /// For many small values, such as the loss that a classifier notes in each round of training.
+    static constexpr std::size_t kSpareBytes = 32 << 20;
+    static constexpr std::size_t kBytesPerValue = 64;
+    static constexpr int kMaxDepth = 100;
+
+    static std::size_t bytesIn(py::handle value) {
+        if (PyLong_Check(value.ptr())) return value.attr("bit_length")().cast<std::size_t>() / 8;
+        return PyBytes_Check(value.ptr()) || PyUnicode_Check(value.ptr()) ? py::len(value) : 0;
+    }
+
+    py::list copyItems(py::handle container, int depth) {
+        py::list copies;
+        for (const py::handle item : container) copies.append(copy(item, depth + 1));
+        return copies;
+    }
+
+    void charge(std::size_t size) {
+        if (size > allowance_) raise(refusal_, "the pickle unfolds to many times its size");
+        allowance_ -= size;
+    }
+
+    std::size_t allowance_;
+    py::object refusal_;
 };
 
-constexpr auto kHashingInstructions = std::to_array<Hashing>({
-    {'s', -2, 2},  // SETITEM
-    {'u', 0, 2},   // SETITEMS
-    {'d', 0, 2},   // DICT
-    {0x90, 0, 1},  // ADDITEMS
-    {0x91, 0, 1},  // FROZENSET
-});
+/// DUP and the three GETs, which alone can refer to a value twice; then the four that make a
+/// tuple, which alone is hashed by unchecked recursion.
+constexpr auto kCopyingOpcodes = std::to_array<int>({'2', 'g', 'h', 'j', 't', 0x85, 0x86, 0x87});
 constexpr int kBytesOpcode = 0x8e;
 constexpr int kByteArrayOpcode = 0x96;
 
-/// The unpickler's table of instructions, without the ways in which plain data can do harm.
-py::dict guardedInstructions(const py::object& unpickler, const py::object& refusal) {
+/// The unpickler's table of instructions, changed so that nothing is ever shared. Whatever walks
+/// the data, during the reading or after it, then has work in proportion to the stream.
+py::dict boundedInstructions(const py::object& unpickler, const std::shared_ptr<Copier>& copier) {
     py::dict table = unpickler.attr("dispatch").attr("copy")();
-    // Hashing nested tuples can overflow the stack, or take for ever.
-    for (const Hashing& hashing : kHashingInstructions) {
-        const py::int_ opcode(hashing.opcode);
-        const py::slice keys(hashing.first, std::nullopt, hashing.step);
+    for (const py::int_ opcode : kCopyingOpcodes) {
         const py::object run = table[opcode];
-        table[opcode] = py::cpp_function([=](const py::object& self) {
-            for (const py::handle key : py::list(self.attr("stack")[keys])) {
-                if (py::isinstance<py::tuple>(key)) raise(refusal, "a tuple may not be a key");
-            }
+        table[opcode] = py::cpp_function([run, copier](const py::object& self) {
             run(self);
+            const py::object stack = self.attr("stack");
+            stack.attr("append")(copier->copy(stack.attr("pop")()));
         });
     }
     // A byte array would be allocated at its claimed size before any of it is read.
@@ -89,7 +130,7 @@ py::dict guardedInstructions(const py::object& unpickler, const py::object& refu
 }  // namespace
 
 PickledObject::PickledObject(py::object object) : View(std::move(object)) {
-    if (!py::hasattr(this->object(), "arguments")) {
+    if (!isStandIn(this->object())) {
         throw py::value_error("the pickle holds plain data where an object belongs");
     }
 }
@@ -105,7 +146,8 @@ py::object unpickleData(const py::module_& pickle, const py::bytes& bytes,
         });
     // The unpickler that is written in C allocates whatever a stream asks for, and has no table.
     const py::object base = pickle.attr("_Unpickler");
-    members["dispatch"] = guardedInstructions(base, refusal);
+    members["dispatch"] =
+        boundedInstructions(base, std::make_shared<Copier>(py::len(bytes), refusal));
     const py::object unpickler = newType("DataUnpickler", base, members);
     return unpickler(strictStream(bytes), py::arg("encoding") = "bytes").attr("load")();
 }

@@ -26,7 +26,8 @@ using Admission = std::function<bool(std::string_view module, std::string_view n
 /// The plain data in `bytes`, with a `PickledObject` for each object of an admitted kind.
 ///
 /// Nothing is imported. Any other name is an UnpicklingError; an empty or cut-off stream is an
-/// EOFError. Python 2's byte strings come as `bytes`.
+/// EOFError. Python 2's byte strings come as `bytes`. What the stream refers to twice comes as two
+/// copies, and a stream that would unfold to many times its size is an UnpicklingError too.
 py::object unpickleData(const py::module_& pickle, const py::bytes& bytes,
                         const Admission& admits = {});
 

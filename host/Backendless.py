@@ -52,7 +52,7 @@ class Backendless:
         reply = self._call("POST", "/users/login", None, json=credentials)
         if "objectId" in reply and "user-token" in reply:
             self._session = Session(reply["objectId"], reply["user-token"])
-            self._take_up(reply)
+            self.userData = dict(reply)
         return reply
 
     def update_user_object(self, changes):
@@ -62,7 +62,7 @@ class Backendless:
             return {"code": NOT_LOGGED_IN, "message": "Not logged in"}
         reply = self._call("PUT", f"/users/{session.user_id}", session, json=changes)
         if not changes and "objectId" in reply:
-            self._take_up(reply)
+            self.userData = dict(reply)
         return reply
 
     def clear_login(self):
@@ -97,15 +97,6 @@ class Backendless:
         if response.status_code != HTTPStatus.OK:
             raise _refusal(response)
         return base64.b64encode(response.content).decode()
-
-    def _take_up(self, user):
-        data = dict(user)
-        earlier = getattr(self, "userData", {})
-        # Unconfirmed cards are counted on top of the total that we hold. The service's total may
-        # include some of them already, so logging in again must not bring it in.
-        if earlier.get("objectId") == data["objectId"] and "cardCount" in earlier:
-            data["cardCount"] = earlier["cardCount"]
-        self.userData = data
 
     def _call(self, method, path, session, **content):
         try:

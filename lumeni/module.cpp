@@ -1,6 +1,7 @@
 // The camera and recognition module: every public name, with its arguments and its body.
 #include "bridge/console.h"
 #include "bridge/define.h"
+#include "bridge/errors.h"
 #include "lumeni/capture/capture_thread.h"
 #include "lumeni/capture/video_feed.h"
 #include "lumeni/detection/search.h"
@@ -58,7 +59,7 @@ void defineCaptureThread(const Module& module) {
         .method("__init__(self, parent=None)", construct)
         .method("connect_to_device(self, index)", connectToDevice)
         .method("set_properties(self, fps=None, width=None, height=None)", setProperties)
-        .method("run(self)", run)
+        .method("run(self)", bridge::threadBody(run))
         .method("stop(self)", stop)
         .define();
 }

@@ -1,5 +1,6 @@
 // The account and update module: every public name, with its arguments and its body.
 #include "bridge/define.h"
+#include "bridge/errors.h"
 #include "tesmar/account/cloud_sync.h"
 #include "tesmar/account/heartbeat.h"
 #include "tesmar/account/identity.h"
@@ -62,7 +63,7 @@ void defineSender(const Module& module) {
     module.newClass("SubmitLoggingListThread", qt::coreClass("QThread"))
         .attribute("responseSignal", qt::signal(kBool))
         .method("__init__(self, parent=None)", sender::construct)
-        .method("run(self)", sender::run)
+        .method("run(self)", bridge::threadBody(sender::run))
         .method("stop(self)", sender::stop)
         .define();
 }
@@ -85,13 +86,13 @@ void defineRequestThreads(const Module& module) {
     module.newClass("BackendlessThread", qt::coreClass("QThread"))
         .attribute("callbackSignal", qt::signal(kObject))
         .method("__init__(self, parent=None)", update_thread::construct)
-        .method("run(self)", update_thread::run)
+        .method("run(self)", bridge::threadBody(update_thread::run))
         .method("stop(self)", stopRequests)
         .define();
     module.newClass("BackendlessFileThread", qt::coreClass("QThread"))
         .attribute("callbackSignal", qt::signal(kObject))
         .method("__init__(self, parent=None)", upload_thread::construct)
-        .method("run(self)", upload_thread::run)
+        .method("run(self)", bridge::threadBody(upload_thread::run))
         .method("stop(self)", stopRequests)
         .define();
 }

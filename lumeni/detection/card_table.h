@@ -22,6 +22,7 @@ struct HashRow : View {
 
     /// The game that this row stands for, if it stands for a game and not for a card.
     std::optional<std::string> gameCode() const;
+    HashRow copy() const { return call<HashRow>("copy"); }
     py::list fields() const { return py::tuple(object()); }
 };
 

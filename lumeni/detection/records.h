@@ -20,11 +20,12 @@ struct Identity {
     bool isFound() const { return name != kNotFound; }
 };
 
-/// The triple (distance, row, the hash that matched).
+/// The triple (distance, row, the hash that matched). The row is a copy: a guess outlives its tick,
+/// and the host may change the table in place.
 struct CardMatch : View {
     using View::View;
     CardMatch(const Match& match, const CardTable& table, ArtHashes art)
-        : View(py::make_tuple(match.distance, table.row(match.row),
+        : View(py::make_tuple(match.distance, table.row(match.row).copy(),
                               match.upsideDown ? art.upsideDown : art.upright)) {}
 
     int distance() const { return item<int>(0, "a match's distance"); }

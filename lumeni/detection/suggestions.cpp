@@ -55,7 +55,7 @@ Identity followSuggestion(const Window& window) {
     const std::optional<CardGuess> guess = window.cardGuesses().find(key);
     if (!guess) {
         bridge::writeError("KeyError in suggestionBypass = " + key.value_or("None") + " : " +
-                           std::string(py::str(window.cardGuesses.object())) + "\n");
+                           bridge::printedForm(window.cardGuesses.object()) + "\n");
     }
     window.suggestionWidget().hide();
     window.suggestionBypass.set(false);

@@ -33,6 +33,9 @@ constexpr auto kAdmitted = std::to_array<Admitted>({
     {"numpy", "__RandomState_ctor"},
     {"numpy", "__randomstate_ctor"},
     {"numpy", "__bit_generator_ctor"},
+    {"numpy", "MT19937"},
+    {"numpy", "SeedSequence"},
+    {"numpy", "__pyx_unpickle_SeedSequence"},
     // How the older protocols spell objects and bytes.
     {"copy_reg", "_reconstructor"},
     {"__builtin__", "object"},
@@ -49,7 +52,9 @@ bool admits(std::string_view module, std::string_view name) {
 }
 
 cv::Mat1d rebuildMatrix(const py::handle& stored) {
-    const bridge::ArrayOf<double> values = bridge::numbers(rebuildArray(stored), "a layer");
+    // Never a list: NumPy would pad every text in it to the length of the longest.
+    const auto array = as<py::array>(rebuildArray(stored), "a layer");
+    const bridge::ArrayOf<double> values = bridge::numbers(array, "a layer");
     const py::object rows = Libraries().np().atLeastTwoDimensional(values);
     const auto matrix = rows.cast<cv::Mat>();
     if (matrix.channels() != 1) throw py::value_error("a layer has too many dimensions");

@@ -15,6 +15,8 @@ struct Reply : View {
     bool isError() const { return has("code") || has("message"); }
     bool isLoggedIn() const { return has("objectId"); }
     bool isConfirmed() const { return has("updated"); }
+    /// The total that the service holds after this request, if the reply names it.
+    py::object cardCount() const { return call<py::object>("get", "cardCount"); }
     /// The text of an entry, if there is one.
     std::optional<std::string> text(const char* key) const {
         if (!has(key)) return std::nullopt;

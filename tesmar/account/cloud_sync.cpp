@@ -37,7 +37,7 @@ void syncPreferences(const Window& window, const Client& client) {
         decodeBase64(client.download_file(preferencesCopyPath(window.userEmail())));
     if (sha256Text(content) != cloudHash) {
         bridge::print("Server config is incorrect");
-        return bridge::print(bridge::printable(content));
+        return bridge::print(content);
     }
     bridge::print("Writing server config to file");
     fs::create_directories(fs::absolute(file).parent_path());

@@ -11,8 +11,19 @@ std::int64_t wholeNumber(const py::object& value) {
     return bridge::as<std::int64_t>(bridge::toInteger(value), "a count");
 }
 
-CardCount cardCountOf(const Window& window, const UserObject& user) {
-    return {.stored = wholeNumber(user.cardCount()), .unconfirmed = window.scannedCardCount()};
+CardCount cardCountOf(const Window& window) {
+    return {.stored = wholeNumber(window.backendlessWorker().storedCardCount()),
+            .unconfirmed = window.scannedCardCount()};
+}
+
+void holdWhileUnconfirmed(const Worker& worker, const CardCount& count) {
+    worker.heldCardCount.set(count.unconfirmed == 0 ? py::none() : bridge::toPython(count.stored));
+}
+
+/// A tick that came during the request has built a later total, which was never sent.
+std::int64_t confirmedTotal(const Window& window, const Reply& response) {
+    const py::object total = response.cardCount();
+    return total.is_none() ? window.currentCardCount() : wholeNumber(total);
 }
 
 }  // namespace
@@ -20,7 +31,9 @@ CardCount cardCountOf(const Window& window, const UserObject& user) {
 void updateBackendlessCardCount(const Window& window) {
     const Worker worker = window.backendlessWorker();
     const UserObject user = worker.backendless().userData();
-    window.currentCardCount.set(cardCountOf(window, user).total());
+    const CardCount count = cardCountOf(window);
+    holdWhileUnconfirmed(worker, count);
+    window.currentCardCount.set(count.total());
 
     py::dict payload(py::arg("cardCount") = window.currentCardCount());
     if (window.firstObjectUpdate()) {
@@ -37,10 +50,11 @@ void receiveUpdateSignal(const Window& window, const Reply& response) {
     if (window.firstObjectUpdate()) return;  // no tick has built a total yet
     bridge::print("RENEWED LOGIN:", window.currentCardCount(), "cards.");
 
-    const UserObject user = window.backendlessWorker().backendless().userData();
-    const CardCount count = cardCountOf(window, user).confirming(window.currentCardCount());
+    const Worker worker = window.backendlessWorker();
+    const CardCount count = cardCountOf(window).confirming(confirmedTotal(window, response));
     window.scannedCardCount.set(count.unconfirmed);
-    user.cardCount.set(py::int_(count.stored));
+    worker.backendless().userData().cardCount.set(py::int_(count.stored));
+    holdWhileUnconfirmed(worker, count);
 }
 
 }  // namespace tesmar

@@ -62,6 +62,7 @@ void worker::construct(const Worker& worker, const py::object& email, const py::
     worker.backendless.set(OwnNames().init_backendless());
     worker.email.set(email);
     worker.password.set(password);
+    worker.heldCardCount.set(py::none());
     worker.backendlessQThread.set(OwnNames().BackendlessThread());
     worker.backendlessQThread().callbackSignal().connect(worker.update_card_count_callback);
 }
@@ -98,7 +99,8 @@ void worker::logoutOperation(const Worker& worker, const py::object& unconfirmed
     if (!client.userData.exists() || !client.userData().hasCardCount()) {
         return bridge::print("Skipping logout operation");
     }
-    const py::dict payload(py::arg("cardCount") = unconfirmedCards + client.userData().cardCount());
+    const py::dict payload(py::arg("cardCount") = unconfirmedCards + worker.storedCardCount());
+    worker.heldCardCount.set(worker.storedCardCount());
     bridge::print("Logging out -", payload);
     worker.update_card_count(payload);
 }

@@ -12,6 +12,9 @@ struct Worker : bridge::qt::Object {
     Attribute<py::object> password{*this, "password"};
     Attribute<RequestThread> backendlessQThread{*this, "backendlessQThread"};
     Attribute<Reply> loginResponse{*this, "loginResponse"};
+    /// The stored count, for as long as cards that were sent on top of it are unconfirmed; else
+    /// None. Meanwhile the client may refresh `userData` with a total that includes them.
+    Attribute<py::object> heldCardCount{*this, "_heldCardCount"};
 
     Attribute<bridge::qt::Signal> loginSignal{*this, "loginSignal"};
     Attribute<bridge::qt::Signal> updateSignal{*this, "updateSignal"};
@@ -20,6 +23,11 @@ struct Worker : bridge::qt::Object {
     bridge::Slot login{*this, "login"};
     bridge::Slot update_card_count_callback{*this, "update_card_count_callback"};
     void update_card_count(const py::dict& payload) const { call("update_card_count", payload); }
+
+    /// What the unconfirmed cards are counted on top of.
+    py::object storedCardCount() const {
+        return heldCardCount().is_none() ? backendless().userData().cardCount() : heldCardCount();
+    }
 };
 
 /// A new client, made with the application's credentials.

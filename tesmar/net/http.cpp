@@ -11,6 +11,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr const char* kUserAgent = "Kelm";  // some servers refuse a request without one
+constexpr const char* kUncompressed = "identity";
 constexpr std::chrono::milliseconds kIdleInterval{50};
 constexpr long kMaxRedirects = 30;
 /// Far more than any document needs, so that an endless reply cannot fill the memory.
@@ -27,6 +29,10 @@ T* allocated(T* pointer) {
 
 std::string describe(std::string_view url, std::string_view reason) {
     return std::string(url.substr(0, url.find('?'))) + ": " + std::string(reason);
+}
+
+constexpr bool isSuccess(long status) {
+    return status >= 200 && status < 300;
 }
 
 std::errc kindOf(CURLcode code) {
@@ -56,7 +62,8 @@ public:
         set(CURLOPT_PROTOCOLS_STR, "https");  // holds for redirects too
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, kMaxRedirects);
-        set(CURLOPT_ACCEPT_ENCODING, "");  // all that libcurl can undo
+        set(CURLOPT_USERAGENT, kUserAgent);
+        set(CURLOPT_ACCEPT_ENCODING, kUncompressed);
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_WRITEFUNCTION, &Exchange::onBody);
         set(CURLOPT_WRITEDATA, this);
@@ -128,8 +135,17 @@ private:
     void beginOnce() {
         if (std::exchange(begun_, true)) return;
         const auto length = info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
-        sink_.begin(info<long>(CURLINFO_RESPONSE_CODE),
-                    length < 0 ? std::nullopt : std::optional<std::uint64_t>(length));
+        sink_.begin({.status = info<long>(CURLINFO_RESPONSE_CODE),
+                     .length = length < 0 ? std::nullopt : std::optional<std::uint64_t>(length),
+                     .compressed = isCompressed()});
+    }
+
+    bool isCompressed() const {
+        constexpr int kLastRequest = -1;
+        curl_header* encoding = nullptr;
+        const CURLHcode result = curl_easy_header(easy_.get(), "Content-Encoding", 0, CURLH_HEADER,
+                                                  kLastRequest, &encoding);
+        return result == CURLHE_OK && curl_strequal(encoding->value, kUncompressed) == 0;
     }
 
     static std::size_t onBody(char* bytes, std::size_t /*one*/, std::size_t size, void* self) {

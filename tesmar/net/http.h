@@ -1,4 +1,5 @@
-// The HTTPS client. Certificates are always verified, and no redirect may leave HTTPS.
+// The HTTPS client. Certificates are always verified, and no redirect may leave HTTPS. Replies are
+// asked for uncompressed, because libcurl takes half a compressed stream for the whole.
 //
 // Failures are thrown as `std::system_error`. Their texts name the address without its query,
 // which may hold a secret.
@@ -27,21 +28,25 @@ struct ConnectionLost : std::system_error {
     using std::system_error::system_error;
 };
 
+/// What a reply says of itself before its body.
+struct Head {
+    long status;
+    std::optional<std::uint64_t> length;
+    /// The server has compressed the body although it was asked not to.
+    bool compressed;
+};
+
 /// Receives a reply as it arrives. Whatever it throws ends the exchange and reaches the caller.
 class Sink {
 public:
     virtual ~Sink() = default;
 
     /// Called once, before the body, for the reply that all redirects have led to.
-    virtual void begin(long /*status*/, std::optional<std::uint64_t> /*length*/) {}
+    virtual void begin(const Head& /*head*/) {}
     virtual void write(std::string_view bytes) = 0;
     /// Called several times a second while the server is silent.
     virtual void idle() {}
 };
-
-constexpr bool isSuccess(long status) {
-    return status >= 200 && status < 300;
-}
 
 void get(const Request& request, Sink& sink);
 

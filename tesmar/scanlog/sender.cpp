@@ -16,8 +16,7 @@ constexpr std::chrono::seconds kTimeout{3};
 bool post(const Sender& sender) {
     std::string accessValue;
     const auto report = [&accessValue](const std::string& text) {
-        bridge::print(bridge::printable(
-            withoutSecret(withoutSecret(text, http::escaped(accessValue)), accessValue)));
+        bridge::print(withoutSecret(withoutSecret(text, http::escaped(accessValue)), accessValue));
     };
     try {
         accessValue = Settings().scanLogAccessValue();

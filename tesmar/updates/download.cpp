@@ -1,7 +1,5 @@
 #include "tesmar/updates/download.h"
 
-#include <algorithm>
-
 #include "base/atomic_file.h"
 
 namespace tesmar {
@@ -9,6 +7,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// The other successes bring no file, or only a piece of one.
+constexpr long kStatusOk = 200;
 constexpr std::size_t kChunkBytes = 51200;
 constexpr std::chrono::milliseconds kReportInterval{20};
 
@@ -19,12 +19,10 @@ public:
     FileSink(std::string_view url, const std::filesystem::path& target, const Progress& progress)
         : url_(url), file_(target), progress_(progress) {}
 
-    void begin(long status, std::optional<std::uint64_t> length) override {
-        if (!http::isSuccess(status)) {
-            throw http::failure(std::errc::protocol_error, url_,
-                                "status " + std::to_string(status));
-        }
-        length_ = length.value_or(0);
+    void begin(const http::Head& head) override {
+        if (head.status != kStatusOk) refuse("status " + std::to_string(head.status));
+        if (head.compressed) refuse("a compressed reply, which may not be whole");
+        length_ = head.length.value_or(0);
     }
 
     void write(std::string_view bytes) override {
@@ -44,6 +42,10 @@ public:
     }
 
 private:
+    [[noreturn]] void refuse(std::string_view reason) const {
+        throw http::failure(std::errc::protocol_error, url_, reason);
+    }
+
     void storeChunk() {
         file_.write(chunk_);
         stored_ += chunk_.size();
@@ -51,10 +53,9 @@ private:
         if (percent() != reportedPercent_ || Clock::now() >= nextReport_) report();
     }
 
-    /// A compressed reply announces less than it unpacks to.
     std::optional<int> percent() const {
         if (length_ == 0) return std::nullopt;
-        return static_cast<int>(std::min(stored_, length_) * 100 / length_);
+        return static_cast<int>(stored_ * 100 / length_);
     }
 
     void report() {

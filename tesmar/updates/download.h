@@ -12,7 +12,8 @@ namespace tesmar {
 using Progress = std::function<bool(std::optional<int> percent)>;
 
 /// Gives true once `target` holds the whole body, and false if `progress` said to stop. A status
-/// outside 2xx is thrown like any other failure. Unless the result is true, `target` is untouched.
+/// other than 200 and a compressed reply are thrown like any other failure. Unless the result is
+/// true, `target` is untouched.
 bool download(const http::Request& request, const std::filesystem::path& target,
               const Progress& progress);
 

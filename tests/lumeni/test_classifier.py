@@ -1,6 +1,9 @@
 import base64
+import functools
 import os
 import pickle
+import shutil
+from pathlib import Path
 
 import numpy as np
 import pandas as pd
@@ -87,6 +90,15 @@ def test_files_of_python_2_and_older_libraries_load(window, load, tmp_path, prot
     assert np.allclose(window.MLP.predict_log_proba(features), model.predict_log_proba(features))
 
 
+def test_a_file_written_with_numpy_2_loads(window, databases):
+    """NumPy 2.2 wrote it, of two editions. Trained without a seed, it holds a `SeedSequence`."""
+    shutil.copy(Path(__file__).with_name("numpy2_classifier.rbm"), databases / "mtgSets.rbm")
+    window.init_hog()
+    assert window.HOG_INITIALIZED and list(window.MLP.classes_) == EDITIONS[:2]
+    features = np.vstack([reference.hog_features(scenes.card(symbol=s)) for s in range(2)])
+    assert list(window.MLP.predict_log_proba(features).argmax(axis=1)) == [0, 1]
+
+
 @pytest.mark.parametrize("angle", [4, 184])
 def test_filmed_reprints_are_told_apart_by_their_symbol(window, load, angle):
     assert load(pickle.dumps(train(hidden_layer_sizes=(20,))))
@@ -130,12 +142,43 @@ def spoiled(**members):
     return pickle.dumps(model)
 
 
+def array_of(data):
+    """An array of objects, as NumPy pickles one."""
+    maker, arguments, state = np.empty(1, object).__reduce__()
+    array = Call(maker, *arguments)
+    array.call += ((*state[:-1], data),)
+    return array
+
+
+def doubled(times):
+    return functools.reduce(lambda inner, _: [inner, inner], range(times), [1.0])
+
+
+def first_layer_as(data):
+    return spoiled(coefs_=lambda layers: [array_of(data(layers[0])), *layers[1:]])
+
+
+def repeated_layer(times):
+    """A sound network, were it not for its size."""
+    model = train(max_iter=1, hidden_layer_sizes=(100, 100))
+    for layers in model.coefs_, model.intercepts_:
+        layers[1:2] *= times
+    return pickle.dumps(model)
+
+
 REFUSED = {
     "code": lambda: pickle.dumps(Call(os.mkdir, "planted")),
     "code inside": lambda: spoiled(alpha=lambda _: Call(np.save, "planted", 1)),
     "forged pointers": lambda: spoiled(classes_=lambda _: Call(np.ndarray, 3, "O", b"A" * 24)),
     "nested key": lambda: b"\x80\x02})" + b"\x85" * 400_000 + b"Ns.",
     "endless key": lambda: b"\x80\x02()" + b"2\x86" * 60 + b"Nd.",
+    "endless message": lambda: b"\x80\x02cnumpy\ndtype\n)" + b"2\x86" * 60 + b"b.",
+    "endless sets": lambda: b"\x80\x04Nq\x000"
+    + b"((h\x00K\x01\x91(h\x00K\x02\x91\x91q\x000" * 60
+    + b"cnumpy\ndtype\nh\x00b.",
+    "endless layer": lambda: first_layer_as(lambda _: doubled(60)),
+    "layer of objects": lambda: first_layer_as(np.ndarray.tolist),
+    "repeated layer": lambda: repeated_layer(5000),
     "huge memo": lambda: b"\x80\x02Nr\xff\xff\xff\xff.",
     "plain data": lambda: pickle.dumps({"classes_": []}),
     "untrained": lambda: pickle.dumps(MLPClassifier()),

@@ -1,6 +1,7 @@
 import os
 import threading
 import time
+from contextlib import redirect_stdout
 from types import SimpleNamespace
 from unittest.mock import Mock, call
 
@@ -54,6 +55,18 @@ def test_a_film_is_scanned_through_the_capture_thread(window, tmp_path, capsys):
     assert capsys.readouterr().out == (
         "A | Set\nB | Set\nStop signal recieved\nTerminating due to stop signal\n"
     )
+
+
+@pytest.mark.parametrize("alive", [True, False])
+def test_a_console_that_cannot_take_the_name_costs_no_card(window, tmp_path, alive):
+    window.hashList = table(row(reference.filmed_hash(CARD), "Nidoran ♀ é"))
+    with open(tmp_path / "console", "w", encoding="cp1252") as console, redirect_stdout(console):
+        if not alive:
+            console.close()
+        window.search(CARD)
+    assert window.scannedCardCount == 1 and window.bufferCard["Cardname"] == "Nidoran ♀ é"
+    written = (tmp_path / "console").read_text("cp1252")
+    assert written == ("Nidoran \\u2640 é | Set\n" if alive else "")
 
 
 def test_python_runs_on_while_a_read_waits(tmp_path):

@@ -78,11 +78,15 @@ def test_a_click_on_a_forgotten_guess_is_reported(window, capsys):
     assert not window.suggestionBypass and not window.suggestionWidget.isVisible()
 
 
-def test_a_pick_survives_a_change_of_table(window):
+@pytest.mark.parametrize("in_place", [False, True])
+def test_a_pick_survives_a_change_of_table(window, in_place):
     entry = row(off_by(12, HASH))
     window.hashList = table(entry)
     ticks_until_suggested(window)
-    window.hashList = table()
+    if in_place:
+        window.hashList[0] = row(off_by(40, HASH), "Aardvark", "Other")
+    else:
+        window.hashList = table()
     window.buttons()[0].click()
     window.tick(CARD)
     assert (window.foundSet, window.cardMatches) == ("Set", [entry])

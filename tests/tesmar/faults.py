@@ -1,9 +1,10 @@
 """What can go wrong between the program and the server, as WSGI applications."""
 
+import gzip
 import threading
 
 from werkzeug.utils import redirect
-from werkzeug.wrappers import Response
+from werkzeug.wrappers import Request, Response
 
 #: More than any buffer holds back, so the client has begun to write when the fault comes.
 PART = b"x" * 200_000
@@ -31,6 +32,18 @@ class Network:
 
 error_page = Response("Try again later", 503)
 to_plain_http = redirect("http://localhost:1/")
+no_content = Response(status=204)
+half_a_gzip_stream = Response(gzip.compress(PART)[:100], headers={"Content-Encoding": "gzip"})
+
+
+@Request.application
+def particular_server(request):
+    """Serves only a client that names itself, and compresses wherever it may."""
+    if "User-Agent" not in request.headers:
+        return Response(status=403)
+    if "gzip" in request.accept_encodings:
+        return Response(gzip.compress(PART), headers={"Content-Encoding": "gzip"})
+    return Response(PART)
 
 
 def short_body(environ, start_response):

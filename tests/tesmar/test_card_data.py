@@ -1,5 +1,4 @@
 import contextlib
-import gzip
 import random
 import resource
 import shutil
@@ -90,14 +89,10 @@ def file_size_limit(size):
         (Response(BODY), BODY, [0, 42, 85, 100]),
         (Response(b""), b"", [0]),
         (faults.without_length(BODY), BODY, [0]),
-        (
-            Response(gzip.compress(faults.PART), headers={"Content-Encoding": "gzip"}),
-            faults.PART,
-            [0, 100],
-        ),
+        (faults.particular_server, faults.PART, [0, 25, 51, 76, 100]),
         (redirect("/kelm/hashes/mtgSets.rbm"), content("mtgSets.rbm"), [0, 100]),
     ],
-    ids=["announced", "empty", "unannounced", "compressed", "redirected"],
+    ids=["announced", "empty", "unannounced", "particular", "redirected"],
 )
 def test_whole_files(fetch, published, network, databases, dialog, reply, body, values):
     network.faults["file"] = reply
@@ -139,6 +134,8 @@ def test_other_errors_are_printed_and_raised_without_the_query(fetch, network, c
         faults.short_body,
         faults.cut_body,
         faults.stalled_body,
+        faults.no_content,
+        faults.half_a_gzip_stream,
     ],
 )
 def test_a_bad_reply_harms_nothing(window, installed, network, databases, fault):

@@ -32,6 +32,23 @@ def log_out(window):
     end_request(window)
 
 
+@pytest.fixture(params=[False, True], ids=["leaving", "refreshing"])
+def either_client(request, signed_in):
+    """A client is free to refresh `userData` from the reply to an update."""
+    client = signed_in.client
+    update = client.update_user_object
+
+    def update_and_refresh(changes):
+        reply = update(changes)
+        if "objectId" in reply:
+            client.userData = dict(reply)
+        return reply
+
+    if request.param:
+        client.update_user_object = update_and_refresh
+
+
+@pytest.mark.usefixtures("either_client")
 def test_ticks_report_totals_and_the_first_one_the_login(signed_in, database, capsys):
     for found in [3, 0, 2]:
         signed_in.scannedCardCount += found
@@ -45,13 +62,16 @@ def test_ticks_report_totals_and_the_first_one_the_login(signed_in, database, ca
     assert lines == [f"RENEWED LOGIN: {total} cards." for total in [103, 103, 105]]
 
 
-def test_a_card_found_during_a_request_stays_unconfirmed(signed_in, app):
+@pytest.mark.parametrize("late_tick", [False, True])
+def test_a_card_found_during_a_request_stays_unconfirmed(signed_in, app, late_tick):
     app.open.clear()
     app.requests.clear()
     signed_in.scannedCardCount = 3
     tick(signed_in)
     wait_until(lambda: app.requests)
     signed_in.scannedCardCount += 2
+    if late_tick:
+        tick(signed_in)
     app.open.set()
     end_request(signed_in)
     assert signed_in.client.userData["cardCount"] == 100
@@ -103,6 +123,7 @@ def test_nothing_is_sent_without_a_login_or_after_stop(signed_in, new_window, ap
     assert not app.requests
 
 
+@pytest.mark.usefixtures("either_client")
 @pytest.mark.parametrize("seed", range(8))
 def test_no_order_of_events_loses_or_doubles_a_card(signed_in, app, database, seed):
     window, found = signed_in, 0

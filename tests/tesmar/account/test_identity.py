@@ -38,7 +38,15 @@ def test_byte_strings_and_further_items(window, token):
 
 @pytest.mark.parametrize(
     "content",
-    [b"", b"(lp0\nVzoe", b"\xff", pickle.dumps("ab", 0), b"(l.", b"cos\nmkdir\n(Vplanted\ntR."],
+    [
+        b"",
+        b"(lp0\nVzoe",
+        b"\xff",
+        pickle.dumps("ab", 0),
+        b"(l.",
+        b"cos\nmkdir\n(Vplanted\ntR.",
+        b"\x80\x02})" + b"2\x86" * 60 + b"Ns.",
+    ],
 )
 def test_an_unusable_file_is_reported_and_the_start_goes_on(
     window, account, token, monkeypatch, capsys, content
