@@ -1,10 +1,14 @@
 """The account side of the window: who signs in, and what the user is told of it."""
 
+import sys
+from contextlib import suppress
 from pathlib import Path
+
+from PySide2 import QtCore
 
 import config
 import passwords
-from forms import Field, ask
+from forms import Cancelled, Field, ask
 from tesmar import TesmarMixin
 
 SIGN_IN_FIELDS = [
@@ -12,20 +16,42 @@ SIGN_IN_FIELDS = [
     Field("Name"),
     Field("Password", secret=True),
 ]
+REFUSED_PASSWORD = "Invalid login or password"
 
 
 class Account(TesmarMixin):
-    validVersion = validBackend = False
+    validVersion = validBackend = _password_refused = False
     scannedCardCount = 0
     keeps_password = True
     openInstallerFlag = backendlessWorker = None
 
     def read_token(self):
-        """On the first start there is no identity to read, so this asks for one."""
-        if super().read_token():
-            return True
-        self.adopt_identity(*ask(self, "Sign in, or create an account", SIGN_IN_FIELDS))
-        return super().read_token()
+        """Asks for what is not stored: the identity, or its password. Raises `Cancelled`."""
+        if not self.isVisible():
+            raise Cancelled("closed during the update check")
+        if not super().read_token():
+            email, name, password = ask(self, "Sign in, or create an account", SIGN_IN_FIELDS)
+            passwords.forget(email)  # or a refused stranger would get the kept one at a restart
+            self.adopt_identity(email, name, password)
+            super().read_token()
+        self.userHash = self.userHash or passwords.ask_for(self.userEmail)
+        return True
+
+    def delete_token(self):
+        if self.keeps_password:
+            passwords.forget(self.userEmail)
+        super().delete_token()
+
+    def log_in_backendless(self):
+        super().log_in_backendless()
+        self.actionReconnect.triggered.disconnect()
+        self.actionReconnect.triggered.connect(lambda: self._reconnect())
+
+    def _reconnect(self):
+        with suppress(Cancelled):
+            if self._password_refused:
+                self.backendlessWorker.password = passwords.ask_for(self.userEmail)
+            self.backendlessWorker.login()
 
     def adopt_identity(self, email, name, password):
         self.userEmail, self.userName, self.userHash = email, name, password
@@ -36,6 +62,7 @@ class Account(TesmarMixin):
 
     def receive_login_signal(self, response):
         super().receive_login_signal(response)
+        self._password_refused = response.get("message") == REFUSED_PASSWORD
         if self.validBackend:
             self.accountLabel.setText(self.userEmail)
             # Only a fresh login has tested the password; a resumed session has not.
@@ -50,6 +77,17 @@ class Account(TesmarMixin):
 
     def log_out(self):
         """Reports the cards that no heartbeat has, and waits until that is done."""
-        if self.backendlessWorker:
-            self.backendlessWorker.logout_operation(self.scannedCardCount)
-            self.backendlessWorker.backendlessQThread.wait()
+        if not self.backendlessWorker:
+            return
+        self._await_update()  # so that an earlier reply is not taken for this one
+        replies = []
+        self.backendlessWorker.updateSignal.connect(replies.append)
+        cards = self.scannedCardCount
+        self.backendlessWorker.logout_operation(cards)
+        self._await_update()
+        if cards and not any("updated" in reply for reply in replies):
+            print(f"The account did not get {cards} of the cards scanned.", file=sys.stderr)
+
+    def _await_update(self):
+        self.backendlessWorker.backendlessQThread.wait()
+        QtCore.QCoreApplication.sendPostedEvents()

@@ -59,7 +59,7 @@ class Camera(QtCore.QObject):
         window = self._window
         # A frame that was handled carries our marks, and would pass for a still picture.
         if window.videoThreadResponse is self._handled:
-            return
+            return self._read_again_after_an_error()
         # A film's next card will not wait for the scanner, as a hand would.
         if self._is_film and window.languageThreadRunning:
             return
@@ -76,8 +76,18 @@ class Camera(QtCore.QObject):
             traceback.print_exc()
             window.statusBar.showMessage(f"Scanning error: {error}", MESSAGE_MS)
 
+    def _read_again_after_an_error(self):
+        """A read that raises ends the thread without a response."""
+        if self._thread.isRunning():
+            return
+        QtCore.QCoreApplication.sendPostedEvents(None, QtCore.QEvent.MetaCall)
+        if self._window.videoThreadResponse is self._handled:
+            self._window.statusBar.showMessage("A picture could not be read.", MESSAGE_MS)
+            self._thread.start()
+
     def _end(self):
         if self._is_film:
+            self.timer.stop()
             self._window.statusBar.showMessage("The film has ended.")
             self.ended.emit()
         else:

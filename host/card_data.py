@@ -1,5 +1,6 @@
 """Loading the card tables, the user's own images and the prices, all of them CSV in UTF-8."""
 
+import csv
 import math
 from pathlib import Path
 
@@ -46,8 +47,7 @@ class CardData:
 
     def _load(self, name, columns, convert, advice):
         def read(path):
-            # As text: a card may be called "None", and a hash does not fit a float.
-            table = pd.read_csv(path, dtype=str, keep_default_na=False)
+            table = _read_table(path)
             if missing := [column for column in columns if column not in table]:
                 raise ValueError(f"it has no column {missing[0]}")
             return convert(table)
@@ -59,6 +59,20 @@ class CardData:
 
 def editions_in(table):
     return sorted(set(table[:, 2]) - {GAME_ROW_EDITION})
+
+
+def _read_table(path):
+    """As text: a card may be called "None", and a hash does not fit a float."""
+    # pandas' own reader pads a short row, and makes an index of a long first one.
+    with open(path, encoding="utf-8-sig", newline="") as file:
+        reader = csv.reader(file)
+        filled = (row for row in reader if len(row) > 1 or "".join(row).strip())
+        header, rows = next(filled, []), []
+        for row in filled:
+            if len(row) != len(header):
+                raise ValueError(f"line {reader.line_num} has {len(row)} values, not {len(header)}")
+            rows.append(row)
+    return pd.DataFrame(rows, columns=header, dtype=str)
 
 
 def _checked_hashes(column):

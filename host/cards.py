@@ -14,6 +14,10 @@ REGISTRATION_FIELDS = {
     "rarity": Field("Rarity", ".*"),
     "colortype": Field("Colour or type", ".*"),
 }
+NO_CARDS = (
+    "No {game} cards are known, so none can be named. Choose another game under Cards > Game, "
+    "or restart the program and download the card data."
+)
 
 
 class Cards(VideoFeedMixin):
@@ -31,10 +35,21 @@ class Cards(VideoFeedMixin):
     def activeSetList(self):
         return [name for name in self.editions if name not in self.preferences.inactiveSets]
 
+    @property
+    def hashList(self):
+        return self._hash_list
+
+    @hashList.setter
+    def hashList(self, table):
+        """Also set by `lumeni`, when an image has been registered."""
+        self._hash_list = table
+        self.editions = editions_in(table)
+        self.noCardsLabel.setText(NO_CARDS.format(game=self.scanningGame))
+        self.noCardsLabel.setVisible(not self.editions)
+
     def change_game(self, game):
         self.scanningGame = game
         self.hashList = self.cardData.table(game, self.customRegisteredImages)
-        self.editions = editions_in(self.hashList)
         self.cardGuesses = {}
         self.gameLabel.setText(game)
 
@@ -49,6 +64,8 @@ class Cards(VideoFeedMixin):
             "Qty": 1,
         }
         self._set_edition(self.foundSet)
+        if self.detectLanguageCheckBox.isChecked():
+            self.launch_language_detection()  # `lumeni` starts none while nothing is buffered
 
     def show_sets(self):
         # Committing the card before this one has emptied the whole panel.

@@ -23,6 +23,10 @@ PRICE_FILES = [
 MESSAGE_MS = 5000
 
 
+def price_paths():
+    return [Path(config.resources, "Databases", name) for name in PRICE_FILES]
+
+
 class Uploader(QtCore.QObject):
     """Stores a copy first and its hash then, so that no hash announces a copy that is not there."""
 
@@ -41,8 +45,7 @@ class Uploader(QtCore.QObject):
         self._upload("user_configuration", content, "configHash", hashed=content)
 
     def upload_prices(self):
-        paths = (Path(config.resources, "Databases", name) for name in PRICE_FILES)
-        files = {path.name: path.read_bytes() for path in paths if path.is_file()}
+        files = {path.name: path.read_bytes() for path in price_paths() if path.is_file()}
         archive = io.BytesIO()
         with zipfile.ZipFile(archive, "w", zipfile.ZIP_DEFLATED) as members:
             for name, content in files.items():

@@ -24,9 +24,9 @@ class Ledger:
     def save(self):
         if not self.unsaved:
             return
-        with open(self.path, "ab", buffering=0) as file:
+        with open(self.path, "a+b", buffering=0) as file:
             length = file.tell()
-            data = (("" if length else _line(COLUMNS)) + self.unsaved).encode()
+            data = (_lead_in(file, length) + self.unsaved).encode()
             try:
                 while data:
                     data = data[file.write(data) :]
@@ -35,6 +35,14 @@ class Ledger:
                 file.truncate(length)  # half a row would spoil the next one too
                 raise
         self.unsaved = ""
+
+
+def _lead_in(file, length):
+    """The header of a new file, or the last line break that an editor has dropped."""
+    if not length:
+        return _line(COLUMNS)
+    file.seek(length - 1)
+    return "" if file.read(1) in b"\r\n" else csv.excel.lineterminator
 
 
 def _line(values):

@@ -8,6 +8,7 @@ from PySide2 import QtCore, QtWidgets
 
 import config
 from atomic import write_atomically
+from console import forgive_dead_streams
 from forms import Cancelled
 from window import Window
 
@@ -27,8 +28,11 @@ def open_window(folder, servers, source):
 
 def run(window):
     """Returns when the window has been closed and its cards are safe."""
+    forgive_dead_streams()
     for interruption in signal.SIGINT, signal.SIGTERM:
-        signal.signal(interruption, lambda *_: QtWidgets.QApplication.closeAllWindows())
+        signal.signal(interruption, _quit)
+    if hasattr(signal, "SIGHUP") and signal.getsignal(signal.SIGHUP) != signal.SIG_IGN:  # nohup
+        signal.signal(signal.SIGHUP, _quit)
     # Python handles a signal only while it runs.
     QtCore.QTimer(window, interval=200, timeout=lambda: None).start()
     try:
@@ -39,3 +43,8 @@ def run(window):
         pass
     finally:
         window.shut_down()
+
+
+def _quit(*_):
+    QtWidgets.QApplication.closeAllWindows()
+    QtWidgets.QApplication.quit()  # during the start, this also ends the dialogs still to come

@@ -13,13 +13,17 @@ _entered = {}
 
 
 def account_password(email):
-    """Asks for the password if it is not known. Raises `forms.Cancelled` if none is given."""
+    """None if it is not known."""
     password = _entered.get(email)
     with suppress(KeyringError):  # there is none, or it is locked
         password = password or keyring.get_password(KEYRING_SERVICE, email)
-    if not password:
-        (password,) = ask(None, f"Sign in as {email}", [Field("Password", secret=True)])
-        remember(email, password)
+    return password
+
+
+def ask_for(email):
+    """Raises `forms.Cancelled` if none is given."""
+    (password,) = ask(None, f"Sign in as {email}", [Field("Password", secret=True)])
+    remember(email, password)
     return password
 
 
@@ -33,3 +37,9 @@ def keep(email):
     if email in _entered:
         with suppress(KeyringError):
             keyring.set_password(KEYRING_SERVICE, email, _entered[email])
+
+
+def forget(email):
+    _entered.pop(email, None)
+    with suppress(KeyringError):
+        keyring.delete_password(KEYRING_SERVICE, email)

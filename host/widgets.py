@@ -21,6 +21,7 @@ from language import LANGUAGES
 
 STYLE = """
 #picture { background: #16181d; }
+#notice { background: #ffe9a8; color: black; padding: 7px; }
 #cardName { font-size: 19px; font-weight: bold; }
 #suggestions QPushButton { padding: 7px; }
 """
@@ -44,8 +45,27 @@ def build(window):
     window.customerWindow = _customer_window(window)
 
 
-def _picture():
-    label = QLabel(objectName="picture", alignment=Qt.AlignCenter)
+class _FittingLabel(QLabel):
+    """Keeps a still picture whole when the label's size changes."""
+
+    _picture = None
+
+    def setPixmap(self, picture):
+        self._picture = picture
+        super().setPixmap(picture.scaled(self.size(), Qt.KeepAspectRatio, Qt.SmoothTransformation))
+
+    def clear(self):
+        self._picture = None
+        super().clear()
+
+    def resizeEvent(self, event):
+        super().resizeEvent(event)
+        if self._picture:
+            self.setPixmap(self._picture)
+
+
+def _picture(kind=QLabel):
+    label = kind(objectName="picture", alignment=Qt.AlignCenter)
     # The picture is fitted to the label; the label must not grow to fit the picture.
     label.setSizePolicy(QSizePolicy.Ignored, QSizePolicy.Ignored)
     return label
@@ -60,6 +80,7 @@ def _scanned_list():
     cards = QTreeWidget(rootIsDecorated=False, alternatingRowColors=True)
     cards.setHeaderLabels(["Scanned card", "Edition", "Game", "Language", "Buy", "Sell"])
     cards.header().setStretchLastSection(False)
+    cards.header().setSectionResizeMode(QHeaderView.ResizeToContents)
     for column in 0, 1:
         cards.header().setSectionResizeMode(column, QHeaderView.Stretch)
     for column in 4, 5:
@@ -83,7 +104,8 @@ def _controls(window):
 
 
 def _card_panel(window):
-    window.cardPreview = _picture()
+    window.noCardsLabel = _plain_label(objectName="notice", wordWrap=True, visible=False)
+    window.cardPreview = _picture(_FittingLabel)
     window.cardNameLabel = _plain_label(objectName="cardName", wordWrap=True)
     window.priceLabel = QLabel()
     window.editionList = QListWidget()
@@ -93,6 +115,7 @@ def _card_panel(window):
     panel = QWidget(minimumWidth=340, maximumWidth=340)
     column = QVBoxLayout(panel)
     column.setContentsMargins(0, 0, 0, 0)
+    column.addWidget(window.noCardsLabel)
     column.addWidget(window.cardPreview, 2)
     column.addWidget(window.cardNameLabel)
     column.addWidget(window.priceLabel)

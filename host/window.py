@@ -15,10 +15,11 @@ from account import Account
 from camera import Camera
 from card_data import CardData
 from cards import Cards
-from cloud import Uploader
+from cloud import Uploader, price_paths
 from language import LanguageDetector
 from ledger import Ledger
 from preferences import Preferences
+from recovery import keeping_replaced
 from scan_queue import ScanQueue
 
 
@@ -62,10 +63,18 @@ class Window(QtWidgets.QMainWindow, Cards, Account):
         except OSError as error:
             self._warn([str(error)])
 
-    def accept_backend_login(self):
-        # The update check and the sync have run by now, and either may have brought new files.
-        self._load_files()
-        super().accept_backend_login()
+    def receive_login_signal(self, response):
+        with contextlib.ExitStack() as sync:
+            synced = [Preferences.path(), *price_paths()] if config.cloudSyncEnabled else []
+            try:
+                sync.enter_context(keeping_replaced(synced, self._unreported))
+            except OSError as error:
+                config.cloudSyncEnabled = False
+                self._unreported.append(f"Nothing is synced, as no copy can be kept: {error}")
+            super().receive_login_signal(response)
+        if self.validBackend:
+            # The update check and the sync have run by now, and either may have brought new files.
+            self._load_files()
 
     def shut_down(self):
         self.camera.stop()
@@ -98,9 +107,19 @@ class Window(QtWidgets.QMainWindow, Cards, Account):
         self.setHashes = self.cardData.set_hashes
         self.customRegisteredImages = self.cardData.registered
         self.change_game(self.preferences.game)
-        self.init_hog()
+        self._load_classifier(problems)
         self.menuBar().setEnabled(True)
         self._warn(problems + self.cardData.problems)
+
+    def _load_classifier(self, problems):
+        path = Path(config.resources, "Databases", "mtgSets.rbm")
+        was_there = path.exists()  # one that is cut off gets deleted
+        self.init_hog()
+        if was_there and not self.HOG_INITIALIZED:
+            problems.append(
+                "The set-symbol classifier did not load, so editions will often be wrong.\n"
+                f"Delete {path} if it is still there, and restart the program to download it again."
+            )
 
     def _load_preferences(self, problems):
         try:

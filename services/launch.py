@@ -69,10 +69,15 @@ def usual_folder(arguments):
 
 def claim(folder):
     """Two programs on one folder would overwrite each other's files."""
-    folder.mkdir(parents=True, exist_ok=True)
+    try:
+        folder.mkdir(parents=True, exist_ok=True)
+    except OSError as error:
+        sys.exit(f"Cannot make the data folder {folder}: {error.strerror}.")
     lock = QtCore.QLockFile(str(folder / "lock"))
     lock.setStaleLockTime(0)
     if not lock.tryLock():
+        if lock.error() != QtCore.QLockFile.LockFailedError:
+            sys.exit(f"Cannot write in the data folder {folder}.")
         sys.exit(f"The scanner is already running on {folder}. Close it, or use --data.")
     print(f"Data folder: {folder}")
     return lock
@@ -90,7 +95,7 @@ def run_own(folder, cards, source):
     services = LocalServices(folder / "Services")
     try:
         services.publish(cards)
-    except CardFolderError as error:
+    except (CardFolderError, OSError) as error:
         sys.exit(str(error))
     with services.running() as servers:
         host.run(host.open_window(folder, servers, source))
@@ -139,13 +144,17 @@ def main():
 
     folder = (arguments.data or usual_folder(arguments)).resolve()
     lock = claim(folder)
-    if arguments.servers:
-        run_hosted(folder, arguments.servers, arguments.source)
-    elif arguments.cards:
-        run_own(folder, arguments.cards, arguments.source)
-    else:
-        run_demo(folder, unattended)
-    lock.unlock()
+    try:
+        if arguments.servers:
+            run_hosted(folder, arguments.servers, arguments.source)
+        elif arguments.cards:
+            run_own(folder, arguments.cards, arguments.source)
+        else:
+            run_demo(folder, unattended)
+    except KeyboardInterrupt:  # once the window is open, it takes Ctrl-C itself
+        sys.exit("Interrupted while the cards were being prepared.")
+    finally:
+        lock.unlock()
 
 
 if __name__ == "__main__":

@@ -22,6 +22,8 @@ def main():
         changed = publish(arguments.cards, arguments.site, config.VERSION_NUMBER)
     except (CardFolderError, OSError) as error:
         sys.exit(str(error))
+    except KeyboardInterrupt:
+        sys.exit("Interrupted before all was published.")
     print("Published " + ", ".join(changed) if changed else "Nothing has changed.")
 
 

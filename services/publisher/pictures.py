@@ -1,6 +1,7 @@
 """Finds and reads the pictures of a cards folder."""
 
 import hashlib
+import sys
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -48,12 +49,12 @@ class Picture:
 
 def find_pictures(folder):
     """All pictures of the folder, in the order of game, edition and name."""
-    pictures = [
-        _picture_at(path, folder)
-        for game in GAMES
-        for path in sorted((folder / game).rglob("*"))
-        if path.suffix.lower() in SUFFIXES and not _is_hidden(path.relative_to(folder))
-    ]
+    pictures = []
+    for entry in _entries(folder) if folder.is_dir() else []:
+        if entry.name in GAMES:
+            pictures += [_picture_at(path, folder) for path in _picture_paths(entry)]
+        else:
+            _skip(entry, "it is no folder called MTG, PKM or YGO")
     if all(picture.is_back for picture in pictures):
         raise CardFolderError(f"No card pictures in {folder}: lay them out as {LAYOUT}.")
     return pictures
@@ -69,11 +70,37 @@ def signature(pictures):
     return digest.hexdigest()
 
 
-def _is_hidden(path):
-    return any(part.startswith(".") for part in path.parts)
+def _entries(folder):
+    return sorted(path for path in folder.iterdir() if not path.name.startswith("."))
+
+
+def _picture_paths(path):
+    """Those at or below `path`, through links too."""
+    if not path.exists():
+        _skip(path, "the link leads nowhere")
+    elif not path.is_dir():
+        if path.suffix.lower() in SUFFIXES:
+            yield path
+        else:
+            _skip(path, "it is no JPEG or PNG picture")
+    elif any(path.samefile(above) for above in path.parents):
+        _skip(path, "the link leads in a circle")
+    else:
+        for entry in _entries(path):
+            yield from _picture_paths(entry)
+
+
+def _skip(path, reason):
+    print(f"Skipped {_shown(path)}: {reason}.", file=sys.stderr)
+
+
+def _shown(path):
+    return bytes(path).decode(errors="backslashreplace")
 
 
 def _picture_at(path, folder):
+    if _shown(name := path.relative_to(folder)) != str(name):
+        raise CardFolderError(f"Rename {_shown(path)}: its name is not UTF-8.")
     game, *editions, _ = path.relative_to(folder).parts
     if len(editions) == 1:
         return Picture(path, game, editions[0])

@@ -2,7 +2,7 @@
 
 from pathlib import Path
 
-from flask import Flask, send_from_directory
+from flask import Flask, request, send_from_directory
 
 UPDATE_PAGE = """<!doctype html>
 <html lang="en">
@@ -18,9 +18,15 @@ UPDATE_PAGE = """<!doctype html>
 """
 
 
+class _Application(Flask):
+    def log_exception(self, exc_info):
+        """Flask's own names the request's path, which may hold the secret key."""
+        self.logger.error(f"Exception in {request.endpoint}", exc_info=exc_info)
+
+
 def create_app(site_folder):
     """The application that publishes what `site_folder` holds under `kelm/`, and nothing else."""
-    app = Flask(__name__, static_folder=None)
+    app = _Application(__name__, static_folder=None)
     published = Path(site_folder).resolve() / "kelm"
 
     @app.get("/kelm/<path:name>")

@@ -88,7 +88,12 @@ class Database:
         return row["user_id"] if row else None
 
     def file(self, user_id, path):
-        row = self._row("SELECT content FROM files WHERE user_id = ? AND path = ?", user_id, path)
+        """The latest stored in any letter case, since paths are made of the account's address."""
+        row = self._row(
+            "SELECT content FROM files WHERE user_id = ? AND path = ? COLLATE NOCASE"
+            " ORDER BY rowid DESC",
+            *(user_id, path),
+        )
         return row["content"] if row else None
 
     def store_file(self, user_id, path, content):

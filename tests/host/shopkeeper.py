@@ -14,6 +14,7 @@ class Shopkeeper(User):
         self.answers = {"Card Updates": "Ok", "Sync Changes": "Yes"}
         self.entries = {"E-mail address": EMAIL, "Name": "Shop", "Password": PASSWORD}
         self.forms = []
+        self.cancels_forms = False
         self.timer.timeout.connect(self._fill_in_form)
 
     @property
@@ -33,6 +34,8 @@ class Shopkeeper(User):
         if not dialog or not isinstance(form := dialog.layout(), QFormLayout):
             return
         self.forms.append(dialog.windowTitle())
+        if self.cancels_forms:
+            return dialog.reject()
         for row in range(form.rowCount() - 1):
             label = form.itemAt(row, QFormLayout.LabelRole).widget().text()
             form.itemAt(row, QFormLayout.FieldRole).widget().setText(self.entries.get(label, ""))

@@ -1,8 +1,15 @@
 import csv
+import os
 import pickle
+import signal
+import subprocess
+import sys
+from unittest.mock import Mock
 
 import cv2
 import pytest
+
+import config
 
 from ..lumeni import scenes
 from ..support import wait_until
@@ -95,3 +102,58 @@ def test_a_card_that_cannot_be_written_is_saved_later(start, film):
     window.ledger.path.rmdir()
     window.shut_down()
     assert recorded(window, "Cardname") == [("Last Light of Orrow",), ("Voyage Écarlate",)]
+
+
+def test_the_first_card_is_read_after_a_failed_read_and_gets_a_row_of_its_own(start, film):
+    window = start(film(FRENCH))
+    window.ledger.path.write_text("Time,Game,Cardname,Edition,Language\n,MTG,Old,Set,German")
+    window.videoThread.wait()
+    capture, failures = window.videoThread.captureObject, [cv2.error()]
+
+    def read():
+        if failures:
+            raise failures.pop()
+        return capture.read()
+
+    window.videoThread.captureObject = Mock(read=read)
+    play(window).shut_down()
+    assert recorded(window, "Language") == [("German",), ("French",)] and not failures
+
+
+def test_a_failed_logout_says_how_many_cards_the_account_lacks(start, monkeypatch, capsys):
+    window = start()
+    window.scannedCardCount = 3
+    window.log_out()
+    assert "did not get" not in capsys.readouterr().err
+    window.scannedCardCount = 5
+    monkeypatch.setattr(config, "backendUrl", f"https://{UNREACHABLE}")
+    window.log_out()
+    assert "The account did not get 5 of" in capsys.readouterr().err
+
+
+SCAN_AND_WAIT = """
+import pathlib, keyring.backends.fail, main
+from tests.host.shopkeeper import Shopkeeper
+keyring.set_keyring(keyring.backends.fail.Keyring())
+window = main.open_window(pathlib.Path({folder!r}), {servers!r}, {film!r})
+user = Shopkeeper()
+window.camera.ended.connect(lambda: print("ended"))
+main.run(window)
+"""
+
+
+def test_closing_the_terminal_saves_the_card_in_hand(servers, services, film, folder):
+    script = SCAN_AND_WAIT.format(folder=str(folder), servers=servers, film=str(film(REPRINT)))
+    with subprocess.Popen(
+        [sys.executable, "-u", "-c", script],
+        stdout=subprocess.PIPE,
+        stderr=subprocess.STDOUT,
+        env={**os.environ, "BROWSER": "true"},
+        preexec_fn=lambda: signal.signal(signal.SIGHUP, signal.SIG_DFL),
+    ) as program:
+        assert b"ended\n" in program.stdout
+        program.stdout.close()
+        program.send_signal(signal.SIGHUP)
+    assert program.returncode == 0
+    assert "Last Light of Orrow" in (folder / "Scans" / "Scanned Cards.csv").read_text()
+    assert services.database.user(EMAIL)["cardCount"] == len(services.database.scans()) == 1

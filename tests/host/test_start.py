@@ -5,6 +5,8 @@ import keyring
 import pytest
 from keyring.backend import KeyringBackend
 
+from forms import Cancelled
+
 from ..support import wait_until
 from .shopkeeper import EMAIL, PASSWORD
 
@@ -18,6 +20,9 @@ class MemoryKeyring(KeyringBackend):
 
     def set_password(self, service, username, password):
         self.stored = password
+
+    def delete_password(self, service, username):
+        self.stored = None
 
 
 def test_without_a_keyring_the_password_is_asked_for_at_each_start(start, user, folder):
@@ -47,9 +52,42 @@ def test_the_keyring_gets_only_a_password_that_has_proved_right(start, user):
 
     vault.stored = PASSWORD
     user.pick(window, "Account", "Clear Login")
+    assert vault.stored is None
+    start()
     window = start()
     assert "Not signed in: Invalid login or password" in window.accountLabel.text()
-    assert vault.stored == PASSWORD and window.actionReconnect.isVisible()
+    assert vault.stored is None
+
+    user.entries["Password"] = PASSWORD
+    user.pick(window, "Account", "Reconnect")
+    assert window.validBackend and vault.stored == PASSWORD
+
+
+def test_cancelling_the_password_prompt_quits_and_keeps_the_identity(start, user, folder):
+    start()
+    identity = (folder / "token.p").read_bytes()
+    user.cancels_forms = True
+    with pytest.raises(Cancelled):
+        start()
+    assert user.forms == [f"Sign in as {EMAIL}"] and (folder / "token.p").read_bytes() == identity
+
+
+def test_missing_cards_and_a_bad_classifier_are_told(start, user, folder):
+    user.answers["Card Updates"] = "Cancel"
+    window = start()
+    assert window.noCardsLabel.isVisible() and "No MTG cards" in window.noCardsLabel.text()
+    user.answers["Card Updates"] = "Ok"
+    assert not start().noCardsLabel.isVisible() and "classifier" not in user.warnings
+    (folder / "Databases" / "mtgSets.rbm").write_bytes(b"Ti4=")
+    assert start().validBackend and "classifier did not load" in user.warnings
+
+
+@pytest.mark.parametrize("row", ["Jace, the Mind Sculptor,Alpha,1,2", "Jace,Alpha,1"])
+def test_a_row_of_the_wrong_length_is_named(start, user, folder, row):
+    (folder / "Databases").mkdir(parents=True)
+    (folder / "Databases" / "Local_Prices.csv").write_text(f"cardName,edition,buy,sell\n\n{row}\n")
+    start()
+    assert "Local_Prices.csv cannot be read (line 3 has" in user.warnings
 
 
 class Trap:
@@ -110,3 +148,12 @@ def test_uploaded_preferences_and_prices_apply_on_another_computer(start, user, 
     assert other.cardData.prices("None", "B") == (1, 2)
     start(folder=tmp_path / "other")
     assert "Sync Changes" not in user.titles
+
+    edited = [folder / "Databases" / "Local_Prices.csv", folder / "Preferences" / "config.yml"]
+    for path in edited:
+        path.write_text(path.read_text() + "\n")
+    start()
+    for path in edited:
+        assert f"{path}.replaced-1" in user.warnings
+        assert path.with_name(f"{path.name}.replaced-1").read_text() == path.read_text() + "\n"
+    assert len(list(tmp_path.rglob("*.replaced-*"))) == 3  # and the other computer's defaults

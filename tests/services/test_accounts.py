@@ -82,6 +82,20 @@ def test_files_are_private_even_where_two_accounts_share_a_storage_name(web):
     assert [web.get(download, headers=user).data for user in [ann, bob]] == [b"hers", b"his"]
 
 
+def test_the_latest_copy_is_reached_in_any_letter_case(web):
+    _, session = sign_up(web, "Shop@x")
+    for name in "Shop_x", "shop_x", "Shop_x", "SHOP_x":
+        address = f"{ROOT}/files/binary/{name}?overwrite=true"
+        web.put(address, data=b64encode(name.encode()), headers=session)
+        assert web.get(f"{ROOT}/files/shop_x", headers=session).text == name
+
+
+def test_an_error_is_logged_without_the_secret_key(web, database_file, caplog):
+    database_file.write_bytes(b"no database" * 100)
+    assert web.get(f"{ROOT}/files/any").status_code == 500
+    assert "DatabaseError" in caplog.text and ROOT not in caplog.text
+
+
 @pytest.mark.parametrize(
     "access_value, batch",
     [

@@ -135,6 +135,24 @@ def test_a_bad_picture_is_named_and_the_site_is_kept(cards, site, name, content)
     assert contents(site) == before
 
 
+def test_links_are_followed_and_what_is_skipped_is_named(cards, tmp_path, capsys):
+    add_picture(tmp_path / "elsewhere/Linked.jpg", 3)
+    (cards / "MTG/Second").symlink_to(tmp_path / "elsewhere")
+    (cards / "MTG/Circle").symlink_to(cards / "MTG")
+    (cards / "MTG/Gone").symlink_to(tmp_path / "gone")
+    add_picture(cards / "MTG/First/Other.bmp", 4)
+    add_picture(cards / "Magic/First/Lost.jpg", 5)
+    assert [picture.name for picture in find_pictures(cards)] == ["Pale", AWKWARD_NAME, "Linked"]
+    skipped = re.findall(r"Skipped .*/(.*):", capsys.readouterr().err)
+    assert skipped == ["Circle", "Other.bmp", "Gone", "Magic"]
+
+
+def test_a_name_that_is_not_utf_8_is_refused(cards):
+    add_picture(cards / "MTG/First/\udcc6ther.jpg", 3)
+    with pytest.raises(CardFolderError, match=r"\\xc6ther.jpg: its name is not UTF-8"):
+        find_pictures(cards)
+
+
 def test_a_mistyped_folder_does_not_empty_the_site(site, tmp_path):
     with pytest.raises(CardFolderError, match="No card pictures"):
         publish(tmp_path / "missing", site, VERSION)
