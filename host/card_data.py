@@ -65,7 +65,7 @@ def _read_table(path):
     """As text: a card may be called "None", and a hash does not fit a float."""
     # pandas' own reader pads a short row, and makes an index of a long first one.
     with open(path, encoding="utf-8-sig", newline="") as file:
-        reader = csv.reader(file)
+        reader = csv.reader(file, strict=True)
         filled = (row for row in reader if len(row) > 1 or "".join(row).strip())
         header, rows = next(filled, []), []
         for row in filled:

@@ -81,6 +81,7 @@ def _scanned_list():
     cards.setHeaderLabels(["Scanned card", "Edition", "Game", "Language", "Buy", "Sell"])
     cards.header().setStretchLastSection(False)
     cards.header().setSectionResizeMode(QHeaderView.ResizeToContents)
+    cards.header().setResizeContentsPrecision(0)  # the rows in view, however long the day
     for column in 0, 1:
         cards.header().setSectionResizeMode(column, QHeaderView.Stretch)
     for column in 4, 5:
