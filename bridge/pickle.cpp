@@ -71,10 +71,10 @@ public:
             return py::type::of(value)(copyItems(value, depth));
         }
         if (!isStandIn(value)) return py::reinterpret_borrow<py::object>(value);  // immutable
-        py::object twin =
-            py::type::of(value)(*copyItems(py::object(value.attr("arguments")), depth));
-        twin.attr("state") = copy(py::object(value.attr("state")), depth + 1);
-        return twin;
+        const auto note = value.cast<PickledObject>();
+        const PickledObject twin(py::type::of(value)(*copyItems(note.arguments(), depth)));
+        twin.state.set(copy(note.state(), depth + 1));
+        return twin.object();
     }
 
 private:

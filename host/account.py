@@ -4,12 +4,11 @@ import sys
 from contextlib import suppress
 from pathlib import Path
 
-from PySide2 import QtCore
-
 import config
 import passwords
 from forms import Cancelled, Field, ask
 from tesmar import TesmarMixin
+from threads import await_answer
 
 SIGN_IN_FIELDS = [
     Field("E-mail address", r"[^@\s]+@[^@\s]+"),
@@ -20,7 +19,7 @@ REFUSED_PASSWORD = "Invalid login or password"
 
 
 class Account(TesmarMixin):
-    validVersion = validBackend = _password_refused = False
+    validVersion = validBackend = False
     scannedCardCount = 0
     keeps_password = True
     openInstallerFlag = backendlessWorker = None
@@ -49,9 +48,13 @@ class Account(TesmarMixin):
 
     def _reconnect(self):
         with suppress(Cancelled):
-            if self._password_refused:
+            if self._last_fresh_login().get("message") == REFUSED_PASSWORD:
                 self.backendlessWorker.password = passwords.ask_for(self.userEmail)
             self.backendlessWorker.login()
+
+    def _last_fresh_login(self):
+        """The reply to it; empty if there has been none."""
+        return getattr(self.backendlessWorker, "loginResponse", {})
 
     def adopt_identity(self, email, name, password):
         self.userEmail, self.userName, self.userHash = email, name, password
@@ -62,11 +65,10 @@ class Account(TesmarMixin):
 
     def receive_login_signal(self, response):
         super().receive_login_signal(response)
-        self._password_refused = response.get("message") == REFUSED_PASSWORD
         if self.validBackend:
             self.accountLabel.setText(self.userEmail)
             # Only a fresh login has tested the password; a resumed session has not.
-            tested = "objectId" in getattr(self.backendlessWorker, "loginResponse", {})
+            tested = "objectId" in self._last_fresh_login()
             if tested and self.keeps_password:
                 passwords.keep(self.userEmail)
         else:
@@ -79,15 +81,12 @@ class Account(TesmarMixin):
         """Reports the cards that no heartbeat has, and waits until that is done."""
         if not self.backendlessWorker:
             return
-        self._await_update()  # so that an earlier reply is not taken for this one
+        thread = self.backendlessWorker.backendlessQThread
+        await_answer(thread)  # so that an earlier reply is not taken for this one
         replies = []
         self.backendlessWorker.updateSignal.connect(replies.append)
         cards = self.scannedCardCount
         self.backendlessWorker.logout_operation(cards)
-        self._await_update()
+        await_answer(thread)
         if cards and not any("updated" in reply for reply in replies):
             print(f"The account did not get {cards} of the cards scanned.", file=sys.stderr)
-
-    def _await_update(self):
-        self.backendlessWorker.backendlessQThread.wait()
-        QtCore.QCoreApplication.sendPostedEvents()

@@ -11,6 +11,7 @@ from PySide2 import QtCore
 import config
 from preferences import Preferences
 from tesmar import BackendlessFileThread, BackendlessThread
+from threads import await_answer
 
 # In the order in which their hash is taken.
 PRICE_FILES = [
@@ -54,8 +55,7 @@ class Uploader(QtCore.QObject):
 
     def wait(self):
         for thread in self._copy, self._hash:
-            thread.wait()
-            QtCore.QCoreApplication.sendPostedEvents()
+            await_answer(thread)
 
     def _upload(self, folder, content, hash_property, hashed):
         if not self._window.validBackend:

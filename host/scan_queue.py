@@ -7,6 +7,7 @@ from PySide2 import QtCore
 
 from recovery import read_or_set_aside
 from tesmar import SubmitLoggingListThread
+from threads import await_answer
 
 RECORD_FIELDS = {"Cardname", "Edition", "Foil", "Qty", "Buy Value", "Sell Value"}
 
@@ -25,15 +26,11 @@ class ScanQueue(QtCore.QObject):
 
     def flush(self):
         """Sends batch after batch until one fails. What is left stays in the file."""
-        self._await_answer()
+        await_answer(self._window.submitLoggingListThread)
         self._refused = False
         while self._window.loggingList and not self._refused:
             self._window.HV_log_submission(forced=True)
-            self._await_answer()
-
-    def _await_answer(self):
-        self._window.submitLoggingListThread.wait()
-        QtCore.QCoreApplication.sendPostedEvents()
+            await_answer(self._window.submitLoggingListThread)
 
     @QtCore.Slot(bool)
     def _answered(self, confirmed):

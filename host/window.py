@@ -21,6 +21,7 @@ from ledger import Ledger
 from preferences import Preferences
 from recovery import keeping_replaced
 from scan_queue import ScanQueue
+from threads import await_answer
 
 
 class Window(QtWidgets.QMainWindow, Cards, Account):
@@ -65,7 +66,8 @@ class Window(QtWidgets.QMainWindow, Cards, Account):
 
     def receive_login_signal(self, response):
         with contextlib.ExitStack() as sync:
-            synced = [Preferences.path(), *price_paths()] if config.cloudSyncEnabled else []
+            will_sync = config.cloudSyncEnabled and "objectId" in response
+            synced = [Preferences.path(), *price_paths()] if will_sync else []
             try:
                 sync.enter_context(keeping_replaced(synced, self._unreported))
             except OSError as error:
@@ -78,8 +80,7 @@ class Window(QtWidgets.QMainWindow, Cards, Account):
 
     def shut_down(self):
         self.camera.stop()
-        self.languageThread.wait()
-        QtCore.QCoreApplication.sendPostedEvents()
+        await_answer(self.languageThread)
         if self.bufferCard:
             self.add_card()
         if self.backendlessWorker:

@@ -99,9 +99,10 @@ def _shown(path):
 
 
 def _picture_at(path, folder):
-    if _shown(name := path.relative_to(folder)) != str(name):
+    name = path.relative_to(folder)
+    if _shown(name) != str(name):
         raise CardFolderError(f"Rename {_shown(path)}: its name is not UTF-8.")
-    game, *editions, _ = path.relative_to(folder).parts
+    game, *editions, _ = name.parts
     if len(editions) == 1:
         return Picture(path, game, editions[0])
     if not editions and path.stem.lower() == BACK_NAME:

@@ -99,8 +99,9 @@ void worker::logoutOperation(const Worker& worker, const py::object& unconfirmed
     if (!client.userData.exists() || !client.userData().hasCardCount()) {
         return bridge::print("Skipping logout operation");
     }
-    const py::dict payload(py::arg("cardCount") = unconfirmedCards + worker.storedCardCount());
-    worker.heldCardCount.set(worker.storedCardCount());
+    const py::object stored = worker.storedCardCount();
+    const py::dict payload(py::arg("cardCount") = unconfirmedCards + stored);
+    worker.heldCardCount.set(stored);
     bridge::print("Logging out -", payload);
     worker.update_card_count(payload);
 }

@@ -56,7 +56,7 @@ def test_the_keyring_gets_only_a_password_that_has_proved_right(start, user):
     start()
     window = start()
     assert "Not signed in: Invalid login or password" in window.accountLabel.text()
-    assert vault.stored is None
+    assert vault.stored is None and window.actionReconnect.isVisible()
 
     user.entries["Password"] = PASSWORD
     user.pick(window, "Account", "Reconnect")
